@@ -1,0 +1,24 @@
+# The verbs people expect; CMake (CMakePresets.json) does the work.
+.PHONY: all deps run test bench clean
+
+all: deps
+	cmake --preset default >/dev/null
+	cmake --build --preset default -j$$(nproc)
+
+deps:
+	@tools/install-deps build test
+
+run: all
+	@echo "The window is not built yet: only the relationship engine exists so far." >&2
+
+test: all
+	ctest --preset default -j$$(nproc)
+
+clean:
+	rm -rf build
+
+bench: deps
+	@tools/install-deps bench
+	cmake --preset bench >/dev/null
+	cmake --build --preset bench -j$$(nproc)
+	build/bench/bench/bench_name_strokes

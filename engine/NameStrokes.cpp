@@ -1,0 +1,67 @@
+#include "NameStrokes.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <limits>
+
+namespace quolmar {
+
+namespace {
+
+constexpr std::int64_t MaxScore = std::numeric_limits<std::int32_t>::max();
+
+// Pairs summed between two saturation checks: few enough that a block's sum fits
+// in 32 bits (30 strokes a pair at most), enough to keep the check out of the loop.
+constexpr std::size_t PairsPerBlock = std::size_t{1} << 24;
+
+// GetPairStrokes for every (lead, trail), one byte each: one load per pair and
+// no branch on whether the pair is a hanzi, which names mix unpredictably.
+using PairWeights = std::array<std::uint8_t, 256 * 256>;
+
+const PairWeights& GetPairWeights() noexcept
+{
+    static const PairWeights weights = [] {
+        PairWeights table{};
+        for (unsigned pair = 0; pair < table.size(); ++pair)
+            table[pair] = static_cast<std::uint8_t>(GetPairStrokes(static_cast<unsigned char>(pair >> 8),
+                                                                   static_cast<unsigned char>(pair & 0xFF)));
+        return table;
+    }();
+    return weights;
+}
+
+// Sums the weights of `count` pairs; the caller keeps count within PairsPerBlock.
+std::uint32_t SumPairs(const unsigned char* bytes, std::size_t count, const PairWeights& weights) noexcept
+{
+    std::uint32_t sum = 0;
+    for (std::size_t pair = 0; pair < count; ++pair)
+        sum += weights[bytes[2 * pair] << 8 | bytes[2 * pair + 1]];
+    return sum;
+}
+
+}  // namespace
+
+std::int32_t GetNameStrokes(std::string_view name) noexcept
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(name.data());
+    const PairWeights& weights = GetPairWeights();
+    std::size_t pairs = name.size() / 2;
+    // An odd length ends with (last byte, 0), and no pair with a zero trail is a hanzi.
+    const std::uint32_t oddEnd = name.size() % 2;
+    if (pairs <= PairsPerBlock)  // every real name
+        return static_cast<std::int32_t>(SumPairs(bytes, pairs, weights) + oddEnd);
+
+    std::int64_t sum = oddEnd;
+    while (pairs > 0) {
+        const std::size_t block = std::min(pairs, PairsPerBlock);
+        sum += SumPairs(bytes, block, weights);
+        if (sum > MaxScore)
+            return static_cast<std::int32_t>(MaxScore);
+        bytes += 2 * block;
+        pairs -= block;
+    }
+    return static_cast<std::int32_t>(sum);
+}
+
+}  // namespace quolmar

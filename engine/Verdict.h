@@ -1,0 +1,32 @@
+#pragma once
+// What two names are to each other.
+
+#include <cstdint>
+#include <string_view>
+
+namespace quolmar {
+
+enum class VerdictKind {
+    Special,   // the built-in pair: SpecialVerdictText, no scores computed
+    Ordinary,  // a relation label for the difference of the two scores
+};
+
+struct Verdict {
+    VerdictKind kind;
+    std::string_view text;  // UTF-8, one of the texts of RelationTexts.h
+
+    friend bool operator==(const Verdict&, const Verdict&) = default;
+};
+
+// True when each name is, byte for byte, one of the two built-in names
+// (both may be the same one). Case-sensitive, nothing trimmed.
+bool IsBuiltInPair(std::string_view name1, std::string_view name2) noexcept;
+
+// RelationLabels[difference] for 0..25, the fallback label from 26 on.
+std::string_view GetRelationLabel(std::uint64_t difference) noexcept;
+
+// The verdict for two non-empty names as GBK bytes, the user's own name first.
+// The built-in pair is recognised before anything is scored.
+Verdict GetVerdict(std::string_view name1, std::string_view name2) noexcept;
+
+}  // namespace quolmar
