@@ -1,0 +1,80 @@
+#include "Unit1.h"
+
+#include <QLayout>
+
+#include "Gbk.h"
+#include "ShowMessage.h"
+#include "Verdict.h"
+#include "ui_Unit1.h"
+
+namespace {
+
+// The heart creeps one pixel left a tick; after this many ticks it jumps back.
+constexpr int HeartCycleTicks = 60;
+
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
+{
+    ui->setupUi(this);
+    // Minimize and close, no maximize; the size is fixed to the designed client
+    // area plus the menu bar.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(property("designedPosition").toPoint());
+
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(ui->x1, &QAction::triggered, this, &TForm1::x1Click);
+    connect(ui->a1, &QAction::triggered, this, &TForm1::a1Click);
+
+    Timer1.setObjectName("Timer1");
+    Timer1.setInterval(property("timer1Interval").toInt());
+    connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    Timer1.start();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::Button1Click()
+{
+    ui->Image1->hide();
+    ui->Label3->clear();
+    if (ui->Edit1->text().isEmpty() || ui->Edit2->text().isEmpty()) {
+        quolmar::ShowMessage("请输入姓名！");
+        return;
+    }
+    const quolmar::Verdict verdict = quolmar::GetVerdict(quolmar::ToGbk(ui->Edit1->text()),
+                                                         quolmar::ToGbk(ui->Edit2->text()));
+    ui->Label3->setText(FromUtf8(verdict.text));
+    if (verdict.kind == quolmar::VerdictKind::Special) {
+        ui->Image1->show();  // where it was last: the heart is never moved back
+        heartTicks_ = 0;
+    }
+}
+
+void TForm1::Timer1Timer()
+{
+    if (!ui->Image1->isVisibleTo(this))
+        return;
+    ui->Image1->move(ui->Image1->x() - 1, ui->Image1->y());
+    if (++heartTicks_ > HeartCycleTicks) {
+        heartTicks_ = 0;
+        ui->Image1->move(ui->Image1->x() + HeartCycleTicks, ui->Image1->y());
+    }
+}
+
+void TForm1::x1Click()
+{
+    QCoreApplication::quit();
+}
+
+void TForm1::a1Click()
+{
+    // The About window arrives with its own change.
+}

@@ -1,0 +1,142 @@
+#!/usr/bin/env python3
+"""Draws the program's pixel-art icons as XPM files, each at 32x32 and 16x16.
+
+    tools/draw_icons.py --output resources/icons
+
+Each size is drawn on its own pixel grid rather than scaled, so the small icons
+stay crisp. Colours come from the classic 16-colour palette; '.' is transparent.
+Standard library only.
+"""
+import argparse
+import math
+import os
+
+PALETTE = {  # XPM key: colour
+    ".": "None",
+    "k": "#000000",  # black
+    "m": "#800000",  # maroon
+    "r": "#FF0000",  # red
+    "y": "#FFFF00",  # yellow
+    "o": "#808000",  # olive
+    "n": "#000080",  # navy
+    "b": "#0000FF",  # blue
+    "c": "#00FFFF",  # aqua
+    "s": "#C0C0C0",  # silver
+    "g": "#808080",  # grey
+    "w": "#FFFFFF",  # white
+}
+
+
+class Canvas:
+    def __init__(self, size):
+        self.size = size
+        self.pixels = [["."] * size for _ in range(size)]
+
+    def fill(self, inside, key):
+        """Paints every pixel whose centre, in units of the icon (0..1), is inside."""
+        for y in range(self.size):
+            for x in range(self.size):
+                if inside((x + 0.5) / self.size, (y + 0.5) / self.size):
+                    self.pixels[y][x] = key
+
+    def outline(self, inside, key):
+        """Paints the pixels inside the shape that touch a pixel outside it."""
+        mask = [[inside((x + 0.5) / self.size, (y + 0.5) / self.size) for x in range(self.size)]
+                for y in range(self.size)]
+        for y in range(self.size):
+            for x in range(self.size):
+                if mask[y][x] and any(
+                        not (0 <= y + dy < self.size and 0 <= x + dx < self.size) or not mask[y + dy][x + dx]
+                        for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))):
+                    self.pixels[y][x] = key
+
+    def xpm(self, name):
+        used = sorted({key for row in self.pixels for key in row})
+        lines = [f'"{self.size} {self.size} {len(used)} 1",']
+        lines += [f'"{key} c {PALETTE[key]}",' for key in used]
+        lines += [f'"{"".join(row)}",' for row in self.pixels]
+        lines[-1] = lines[-1].rstrip(",")
+        return (f"/* XPM */\n/* Drawn by tools/draw_icons.py; do not edit. */\n"
+                f"static const char *{name}[] = {{\n" + "\n".join(lines) + "\n};\n")
+
+
+def disc(cx, cy, r):
+    return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+
+
+def smiley(size):
+    """The application icon: a yellow smiley face."""
+    c = Canvas(size)
+    face = disc(0.5, 0.5, 0.47 if size >= 32 else 0.45)
+    c.fill(face, "y")
+    c.outline(face, "k")
+    eye = 0.07 if size >= 32 else 0.06
+    c.fill(disc(0.36, 0.37, eye), "k")
+    c.fill(disc(0.64, 0.37, eye), "k")
+    thickness = 0.045 if size >= 32 else 0.04
+
+    def smile(x, y):
+        r = math.hypot(x - 0.5, y - 0.45)
+        return y > 0.55 and abs(r - 0.26) <= thickness
+    c.fill(smile, "k")
+    return c
+
+
+def heart_shape(dx, dy):
+    def inside(x, y):
+        # The classic heart curve, scaled into the icon with its point at the bottom.
+        # u spans -1.14..1.14 and v -1..1.25: the lobes' tops sit near y = 0.08.
+        u = (x - 0.5 - dx) / 0.37
+        v = 1.25 - (y - 0.08 - dy) / 0.37
+        return (u * u + v * v - 1) ** 3 - u * u * v ** 3 <= 0
+    return inside
+
+
+def heart(size):
+    """The heart of the special verdict: red, with a grey shadow at its lower right."""
+    c = Canvas(size)
+    shift = 2.0 / size if size >= 32 else 1.0 / size
+    c.fill(heart_shape(shift, shift), "g")
+    body = heart_shape(-shift / 2, -shift / 2)
+    c.fill(body, "r")
+    c.outline(body, "m")
+    if size >= 32:  # a small shine on the upper left lobe
+        c.fill(disc(0.32, 0.3, 0.06), "w")
+    return c
+
+
+def eye(size):
+    """The About window's eye: white eyeball, blue iris, grey lid lines."""
+    c = Canvas(size)
+
+    def eyeball(x, y):
+        # Two circular arcs meeting at the corners make the almond shape.
+        return (x - 0.5) ** 2 + (y - 0.5 + 0.38) ** 2 <= 0.62 ** 2 and \
+               (x - 0.5) ** 2 + (y - 0.5 - 0.38) ** 2 <= 0.62 ** 2
+    c.fill(eyeball, "w")
+    iris = disc(0.5, 0.5, 0.2)
+    c.fill(lambda x, y: iris(x, y) and eyeball(x, y), "b")
+    c.fill(disc(0.5, 0.5, 0.09), "n")
+    if size >= 32:
+        c.fill(disc(0.44, 0.44, 0.045), "w")
+    c.outline(eyeball, "g")
+    return c
+
+
+ICONS = {"mainicon": smiley, "heart": heart, "eye": eye}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--output", required=True, help="folder to write the .xpm files into")
+    args = parser.parse_args()
+    os.makedirs(args.output, exist_ok=True)
+    for name, draw in ICONS.items():
+        for size in (32, 16):
+            symbol = f"{name}_{size}"
+            with open(os.path.join(args.output, symbol + ".xpm"), "w", encoding="ascii", newline="\n") as f:
+                f.write(draw(size).xpm(symbol))
+
+
+if __name__ == "__main__":
+    main()
