@@ -9,7 +9,7 @@ deps:
 	@tools/install-deps build test
 
 run: all
-	@echo "The window is not built yet: only the relationship engine exists so far." >&2
+	build/default/app/quolmar
 
 test: all
 	ctest --preset default -j$$(nproc)

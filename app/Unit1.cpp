@@ -19,7 +19,7 @@ QString FromUtf8(std::string_view text)
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), Timer1(this)
 {
     ui->setupUi(this);
     // Minimize and close, no maximize; the size is fixed to the designed client

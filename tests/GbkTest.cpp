@@ -1,0 +1,48 @@
+// Typed text to GBK bytes, as the engine receives it.
+#include <QTest>
+
+#include "Gbk.h"
+
+class GbkTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void encodes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("gbk");
+        QTest::newRow("empty") << QString() << QByteArray();
+        QTest::newRow("ASCII") << "Tom 1" << QByteArray("Tom 1");
+        QTest::newRow("张三") << "张三" << QByteArray("\xD5\xC5\xC8\xFD");
+        QTest::newRow("full-width comma") << "，" << QByteArray("\xA3\xAC");
+        QTest::newRow("GBK beyond GB2312") << "丂" << QByteArray("\x81\x40");
+        QTest::newRow("euro sign, one byte") << "€" << QByteArray("\x80");
+        QTest::newRow("emoji") << "a😀b" << QByteArray("a?b");
+        QTest::newRow("beyond GBK") << "𠀀" << QByteArray("?");
+        QTest::newRow("lone high surrogate") << QString(QChar(0xD800)) + "张" << QByteArray("?\xD5\xC5");
+        QTest::newRow("lone low surrogate") << "a" + QString(QChar(0xDC00)) << QByteArray("a?");
+        QTest::newRow("zero character") << QString(QChar(0)) << QByteArray(1, '\0');
+        // ICU would drop these silently; each still stands for one character.
+        QTest::newRow("right-to-left mark") << QString(QChar(0x200F)) << QByteArray("?");
+        QTest::newRow("zero-width space in a name") << "张" + QString(QChar(0x200B)) + "三"
+                                                    << QByteArray("\xD5\xC5?\xC8\xFD");
+        QTest::newRow("emoji with variation selector") << "❤️" << QByteArray("??");
+    }
+
+    void encodes()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, gbk);
+        const std::string bytes = quolmar::ToGbk(text);
+        QCOMPARE(QByteArray(bytes.data(), qsizetype(bytes.size())), gbk);
+    }
+
+    void longTextEncodesWhole()
+    {
+        const QString text = QString("张").repeated(32767);
+        QCOMPARE(quolmar::ToGbk(text).size(), 2u * 32767);
+    }
+};
+
+QTEST_GUILESS_MAIN(GbkTest)
+#include "GbkTest.moc"

@@ -1,0 +1,334 @@
+// The main window driven as a user drives it: typing, clicking, reading.
+#include <QAccessible>
+#include <QAction>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <memory>
+
+#include "ModalWatcher.h"
+#include "QtTestMain.h"
+#include "SkinData.h"
+#include "Unit1.h"
+
+namespace {
+
+const QString Prompt = "想知道你们之间的关系吗?";
+const QString SpecialText = "甜蜜，相伴一生!";
+
+// Text arriving as Chinese input does: committed by the input method.
+void Commit(QLineEdit* field, const QString& text)
+{
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(field, &event);
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form;
+    QLineEdit* edit1 = nullptr;
+    QLineEdit* edit2 = nullptr;
+    QPushButton* button1 = nullptr;
+    QLabel* label3 = nullptr;
+    QLabel* image1 = nullptr;
+
+    void Type(const QString& name1, const QString& name2)
+    {
+        edit1->clear();
+        edit2->clear();
+        Commit(edit1, name1);
+        Commit(edit2, name2);
+    }
+
+    void Calculate(const QString& name1, const QString& name2)
+    {
+        Type(name1, name2);
+        QTest::mouseClick(button1, Qt::LeftButton);
+    }
+
+    void Ticks(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            form->Timer1Timer();
+    }
+
+private slots:
+    void init()
+    {
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        edit1 = form->findChild<QLineEdit*>("Edit1");
+        edit2 = form->findChild<QLineEdit*>("Edit2");
+        button1 = form->findChild<QPushButton*>("Button1");
+        label3 = form->findChild<QLabel*>("Label3");
+        image1 = form->findChild<QLabel*>("Image1");
+        QVERIFY(edit1 && edit2 && button1 && label3 && image1);
+    }
+
+    void cleanup() { form.reset(); }
+
+    void startsAsDesigned()
+    {
+        QCOMPARE(form->windowTitle(), "Quolmar器");
+        QCOMPARE(label3->text(), Prompt);
+        QVERIFY(!image1->isVisible());
+        QCOMPARE(image1->pos(), QPoint(200, 128));
+        QCOMPARE(form->HeartTicks(), 0);
+        QVERIFY(edit1->text().isEmpty() && edit2->text().isEmpty());
+        QCOMPARE(edit1->maxLength(), 32767);
+        QCOMPARE(QApplication::focusWidget(), edit1);
+
+        auto* timer = form->findChild<QTimer*>("Timer1");
+        QVERIFY(timer && timer->isActive());
+        QCOMPARE(timer->interval(), 300);
+    }
+
+    void layoutIsTheDesignedOne()
+    {
+        QCOMPARE(form->centralWidget()->size(), QSize(252, 176));
+        QCOMPARE(form->centralWidget()->y(), form->menuBar()->height());
+        QCOMPARE(form->minimumSize(), form->maximumSize());  // cannot be resized
+        const Qt::WindowFlags flags = form->windowFlags();
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(flags & Qt::WindowSystemMenuHint);
+
+        const struct { const char* name; QRect rect; } controls[] = {
+            {"Label1", {24, 24, 73, 29}},  {"Label2", {136, 24, 97, 33}}, {"Label3", {24, 136, 201, 25}},
+            {"Image1", {200, 128, 33, 33}}, {"Edit1", {8, 56, 105, 21}},  {"Edit2", {136, 56, 105, 21}},
+            {"Button1", {8, 96, 233, 25}},
+        };
+        for (const auto& control : controls) {
+            auto* widget = form->findChild<QWidget*>(control.name);
+            QVERIFY2(widget, control.name);
+            QCOMPARE(widget->geometry(), control.rect);
+        }
+        // The heart lies above the result line it overlaps.
+        const QObjectList& order = form->centralWidget()->children();
+        QVERIFY(order.indexOf(image1) > order.indexOf(label3));
+        QCOMPARE(image1->pixmap().size(), QSize(32, 32));
+        QCOMPARE(image1->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    }
+
+    void menus()
+    {
+        const QList<QAction*> top = form->menuBar()->actions();
+        QCOMPARE(top.size(), 2);
+        QCOMPARE(top[0]->text(), "系统(&s)");
+        QCOMPARE(top[1]->text(), "帮助(&h)");
+        QCOMPARE(top[0]->menu()->actions().value(0)->text(), "退出(&x)");
+        QCOMPARE(top[1]->menu()->actions().value(0)->text(), "关于(&a)");
+    }
+
+    void verdicts_data()
+    {
+        QTest::addColumn<QString>("name1");
+        QTest::addColumn<QString>("name2");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("张三 10, 李四 12") << "张三" << "李四" << "水火不相容 ";
+        QTest::newRow("swapped") << "李四" << "张三" << "水火不相容 ";
+        QTest::newRow("王小明 15, a 1") << "王小明" << "a" << "说你坏话的人";
+        QTest::newRow("a张 2, 张a 8") << "a张" << "张a" << "帮你的人";
+        QTest::newRow("one space each") << " " << " " << "亲密无间";
+        QTest::newRow("爨爨 60, Tom 2") << "爨爨" << "Tom" << "关系奇怪";
+        QTest::newRow("built-in pair") << "Tarvel" << "Mirenna" << SpecialText;
+        QTest::newRow("built-in name twice") << "Mirenna" << "Mirenna" << SpecialText;
+        QTest::newRow("case differs: 3 and 4") << "tarvel" << "Mirenna" << "永远和你在一起";
+        QTest::newRow("trailing space: 4 and 4") << "Tarvel " << "Mirenna" << "亲密无间";
+        // Beyond GBK, each character is one '?': (3F D5) (C5 0) scores 2 against 张's 7.
+        QTest::newRow("emoji then 张") << "😀张" << "张" << " 帮你做事的人";
+        QTest::newRow("ideograph beyond GBK") << "𠀀" << "a" << "亲密无间";
+        // € is the single GBK byte 80: (80 D5) (C5 0) scores 2.
+        QTest::newRow("euro sign then 张") << "€张" << "张" << " 帮你做事的人";
+        QTest::newRow("full-width comma 1") << "，" << "一" << "亲密无间";
+    }
+
+    void verdicts()
+    {
+        QFETCH(QString, name1);
+        QFETCH(QString, name2);
+        QFETCH(QString, result);
+        Calculate(name1, name2);
+        QCOMPARE(label3->text(), result);
+        QCOMPARE(image1->isVisible(), result == SpecialText);
+    }
+
+    void typedKeysReachTheVerdict()
+    {
+        QTest::keyClicks(edit1, "Tarvel");
+        QTest::keyClick(edit1, Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), "Mirenna");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), button1);
+        QTest::keyClick(button1, Qt::Key_Space);
+        QCOMPARE(label3->text(), SpecialText);
+    }
+
+    void enterInAFieldCalculatesNothing()
+    {
+        Type("张三", "李四");
+        QTest::keyClick(edit1, Qt::Key_Return);
+        QTest::keyClick(edit2, Qt::Key_Enter);
+        QCOMPARE(label3->text(), Prompt);
+        QVERIFY(!button1->isDefault() && !button1->autoDefault());
+    }
+
+    void emptyNameIsReported_data()
+    {
+        QTest::addColumn<QString>("name1");
+        QTest::addColumn<QString>("name2");
+        QTest::newRow("both empty") << "" << "";
+        QTest::newRow("second empty") << "Tarvel" << "";
+        QTest::newRow("first empty") << "" << "Mirenna";
+    }
+
+    void emptyNameIsReported()
+    {
+        QFETCH(QString, name1);
+        QFETCH(QString, name2);
+        Calculate("Tarvel", "Mirenna");  // heart showing, result line full
+        QVERIFY(image1->isVisible());
+
+        ModalWatcher watcher([](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal))
+                QTest::mouseClick(box->buttons().value(0), Qt::LeftButton);
+        });
+        Calculate(name1, name2);
+        QCOMPARE(watcher.seen().size(), 1u);
+        const ModalWatcher::Seen& box = watcher.seen().front();
+        QCOMPARE(box.className, "QMessageBox");
+        QCOMPARE(box.title, "Quolmar器");
+        QCOMPARE(box.text, "请输入姓名！");
+        QCOMPARE(box.buttons, QStringList{"确定"});
+        QCOMPARE(box.skin.toString(), "(Good)");  // the message box wears the skin too
+        QCOMPARE(label3->text(), QString());
+        QVERIFY(!image1->isVisible());
+    }
+
+    void hiddenHeartIgnoresTicks()
+    {
+        Ticks(500);
+        QCOMPARE(image1->pos(), QPoint(200, 128));
+        QCOMPARE(form->HeartTicks(), 0);
+    }
+
+    void heartCreepsAndJumpsBack()
+    {
+        Calculate("Tarvel", "Mirenna");
+        Ticks(60);
+        QCOMPARE(image1->pos(), QPoint(140, 128));
+        QCOMPARE(form->HeartTicks(), 60);
+        Ticks(1);
+        QCOMPARE(image1->pos(), QPoint(199, 128));
+        QCOMPARE(form->HeartTicks(), 0);
+        Ticks(61);
+        QCOMPARE(image1->pos(), QPoint(198, 128));
+        Ticks(61 * 3);
+        QCOMPARE(image1->pos(), QPoint(195, 128));  // one pixel further left each cycle
+    }
+
+    void specialAgainRestartsTheCountWhereTheHeartIs()
+    {
+        Calculate("Tarvel", "Mirenna");
+        Ticks(30);
+        QCOMPARE(image1->pos(), QPoint(170, 128));
+        Calculate("Mirenna", "Tarvel");
+        QVERIFY(image1->isVisible());
+        QCOMPARE(form->HeartTicks(), 0);
+        QCOMPARE(image1->pos(), QPoint(170, 128));
+        Ticks(60);
+        QCOMPARE(image1->pos(), QPoint(110, 128));
+        Ticks(1);
+        QCOMPARE(image1->pos(), QPoint(169, 128));
+    }
+
+    void ordinaryVerdictHidesTheHeartWhereItIs()
+    {
+        Calculate("Tarvel", "Mirenna");
+        Ticks(10);
+        Calculate("张三", "李四");
+        QVERIFY(!image1->isVisible());
+        Ticks(100);
+        QCOMPARE(image1->pos(), QPoint(190, 128));
+        Calculate("Tarvel", "Mirenna");
+        QCOMPARE(image1->pos(), QPoint(190, 128));
+        QCOMPARE(form->HeartTicks(), 0);
+    }
+
+    void timerDrivesTheHeart()
+    {
+        Calculate("Tarvel", "Mirenna");
+        QTRY_VERIFY_WITH_TIMEOUT(form->HeartTicks() >= 2, 2000);
+        QCOMPARE(image1->x(), 200 - form->HeartTicks());
+    }
+
+    void exitMenuEndsTheProgram()
+    {
+        QTimer::singleShot(0, form->findChild<QAction*>("x1"), &QAction::trigger);
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });  // in case it does not
+        QCOMPARE(QApplication::exec(), 0);
+    }
+
+    void closingTheWindowEndsTheProgram()
+    {
+        QTimer::singleShot(0, form.get(), &QWidget::close);
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QApplication::exec(), 0);
+    }
+
+    void screenReadersGetNames()
+    {
+        QCOMPARE(edit1->accessibleName(), "你的姓名");
+        QCOMPARE(edit2->accessibleName(), "别人的姓名");
+        QVERIFY(!image1->accessibleDescription().isEmpty());
+        Calculate("张三", "李四");
+        QAccessibleInterface* result = QAccessible::queryAccessibleInterface(label3);
+        QVERIFY(result);
+        QCOMPARE(result->text(QAccessible::Name), "水火不相容 ");
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(button1);
+        QCOMPARE(button->text(QAccessible::Name), "Quolmar");
+    }
+
+    void skinIsOnAsDesigned()
+    {
+        auto* skin = form->findChild<quolmar::TSkinData*>("SkinData1");
+        QVERIFY(skin);
+        QVERIFY(skin->Active());
+        QVERIFY(!skin->isVisible());
+        QCOMPARE(skin->SkinFormtype(), quolmar::TSkinData::sfMainform);
+        QCOMPARE(skin->DisableTag(), 99);
+        QVERIFY(skin->MenuUpdate());
+        QCOMPARE(skin->SkinStore(), "(Good)");
+        QVERIFY(!skin->SkinControls().testFlag(quolmar::TSkinData::xcFastReport));
+        QVERIFY(skin->SkinControls().testFlag(quolmar::TSkinData::xcEdit));
+        for (const char* name : {"Form1", "Edit1", "Button1", "Label3", "MainMenu1", "N1"})
+            QCOMPARE(form->findChild<QWidget*>(name) ? form->findChild<QWidget*>(name)->property("skin").toString()
+                                                     : form->property("skin").toString(),
+                     "(Good)");
+        QVERIFY(!qApp->styleSheet().isEmpty());
+
+        // A control tagged with DisableTag (modulo 100) keeps the plain look.
+        auto* plain = new QPushButton("plain", form->centralWidget());
+        plain->setProperty(quolmar::TSkinData::TagProperty, 199);
+        auto* skinned = new QPushButton("skinned", form->centralWidget());
+        skinned->setProperty(quolmar::TSkinData::TagProperty, 98);
+        plain->show();
+        skinned->show();
+        QVERIFY(!plain->property("skin").isValid());
+        QCOMPARE(skinned->property("skin").toString(), "(Good)");
+    }
+};
+
+QUOLMAR_TEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
