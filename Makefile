@@ -22,3 +22,4 @@ bench: deps
 	cmake --preset bench >/dev/null
 	cmake --build --preset bench -j$$(nproc)
 	build/bench/bench/bench_name_strokes
+	bench/startup/run build/bench
