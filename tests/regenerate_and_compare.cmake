@@ -1,13 +1,27 @@
-# Runs GENERATOR (a Python script) into OUTPUT and fails unless it equals COMMITTED.
-# Extra arguments for the generator may be passed in GENERATOR_ARGS.
-execute_process(
-    COMMAND ${PYTHON} ${GENERATOR} ${GENERATOR_ARGS} --output ${OUTPUT}
-    RESULT_VARIABLE result)
+# Runs GENERATOR (a Python script) with `--output OUTPUT` and fails unless what it
+# writes equals COMMITTED byte for byte: one file, or a folder of files.
+execute_process(COMMAND ${PYTHON} ${GENERATOR} --output ${OUTPUT} RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "${GENERATOR} failed (${result})")
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${COMMITTED} ${OUTPUT} RESULT_VARIABLE differs)
-if(differs)
-    message(FATAL_ERROR "${COMMITTED} is not what ${GENERATOR} writes; regenerate it:\n"
-        "  ${PYTHON} ${GENERATOR} ${GENERATOR_ARGS} --output ${COMMITTED}")
+
+set(pairs "${COMMITTED}|${OUTPUT}")
+if(IS_DIRECTORY ${COMMITTED})
+    file(GLOB committed RELATIVE ${COMMITTED} ${COMMITTED}/*)
+    file(GLOB written RELATIVE ${OUTPUT} ${OUTPUT}/*)
+    if(NOT committed STREQUAL written)
+        message(FATAL_ERROR "${GENERATOR} writes [${written}], ${COMMITTED} holds [${committed}]")
+    endif()
+    list(TRANSFORM committed REPLACE "(.+)" "${COMMITTED}/\\1|${OUTPUT}/\\1" OUTPUT_VARIABLE pairs)
 endif()
+
+foreach(pair IN LISTS pairs)
+    string(REPLACE "|" ";" files "${pair}")
+    list(GET files 0 expected)
+    list(GET files 1 actual)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${expected} ${actual} RESULT_VARIABLE differs)
+    if(differs)
+        message(FATAL_ERROR "${expected} is not what ${GENERATOR} writes; regenerate:\n"
+            "  ${GENERATOR} --output ${COMMITTED}")
+    endif()
+endforeach()
