@@ -4,6 +4,7 @@
 
 #include "Gbk.h"
 #include "ShowMessage.h"
+#include "Unit2.h"
 #include "Verdict.h"
 #include "ui_Unit1.h"
 
@@ -76,5 +77,6 @@ void TForm1::x1Click()
 
 void TForm1::a1Click()
 {
-    // The About window arrives with its own change.
+    if (aboutForm_)
+        aboutForm_->exec();  // modal; what it returns means nothing here
 }

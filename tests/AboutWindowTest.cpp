@@ -1,0 +1,205 @@
+// The About window, opened from the main window's menu as a user opens it.
+#include <QAction>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QUrl>
+#include <memory>
+
+#include "ModalWatcher.h"
+#include "QtTestMain.h"
+#include "Unit1.h"
+#include "Unit2.h"
+
+// Stands in for the browser: records what the link asks the desktop to open.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+class AboutWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TForm2> form2;
+
+    // Chooses "关于(&a)"; `whileOpen` runs with the About window up and must close it.
+    void OpenAbout(const std::function<void(TForm2*)>& whileOpen, std::vector<ModalWatcher::Seen>* seen = nullptr)
+    {
+        ModalWatcher watcher([&](QWidget* modal) {
+            QCOMPARE(modal, form2.get());
+            whileOpen(form2.get());
+        });
+        form1->findChild<QAction*>("a1")->trigger();
+        QVERIFY(!form2->isVisible());
+        if (seen)
+            *seen = watcher.seen();
+    }
+
+    void Close(TForm2* about) { QTest::mouseClick(about->findChild<QPushButton*>("Button1"), Qt::LeftButton); }
+
+private slots:
+    void init()
+    {
+        form1 = std::make_unique<TForm1>();
+        form2 = std::make_unique<TForm2>();
+        form1->SetAboutForm(form2.get());
+        form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form1.get()));
+    }
+
+    void cleanup()
+    {
+        form1.reset();
+        form2.reset();
+    }
+
+    void isBuiltAsDesigned()
+    {
+        QVERIFY(!form2->isVisible());  // created hidden
+        form2->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form2.get()));
+        QCOMPARE(form2->windowTitle(), "关于");
+        QCOMPARE(form2->size(), QSize(258, 96));
+        QCOMPARE(form2->minimumSize(), form2->maximumSize());
+        const Qt::WindowFlags flags = form2->windowFlags();
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+        for (Qt::WindowType button : {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
+                                      Qt::WindowMaximizeButtonHint, Qt::WindowContextHelpButtonHint})
+            QVERIFY(!(flags & button));
+
+        const struct { const char* name; QRect rect; QString text; } controls[] = {
+            {"Image1", {8, 8, 57, 41}, {}},
+            {"Label1", {72, 16, 185, 25}, "Quolmar器:     Version2.0"},
+            {"Bevel1", {64, 0, 2, 113}, {}},
+            {"Label2", {72, 40, 185, 25}, {}},
+            {"Label3", {72, 72, 193, 25}, QString("Kelvarun") + HomePageAddress},
+            {"Button1", {8, 56, 49, 33}, "确  定"},
+        };
+        for (const auto& control : controls) {
+            auto* widget = form2->findChild<QWidget*>(control.name);
+            QVERIFY2(widget, control.name);
+            QCOMPARE(widget->geometry(), control.rect);
+            if (!control.text.isEmpty())
+                QCOMPARE(widget->property("text").toString(), control.text);
+        }
+        auto* notice = form2->findChild<QLabel*>("Label2");
+        QVERIFY(!notice->text().isEmpty() && !notice->text().contains('\n'));
+        QCOMPARE(form2->findChild<QLabel*>("Image1")->pixmap().size(), QSize(32, 32));
+
+        auto* link = form2->findChild<QLabel*>("Label3");
+        QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0x80, 0, 0));  // maroon
+        QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(form2->property("skin").toString(), "(Good)");  // the main window's skin reaches it
+        form2->hide();
+    }
+
+    void homePageIsAPlainAddressOnAReservedHost()
+    {
+        const QUrl address(HomePageAddress);
+        QVERIFY(address.isValid());
+        QVERIFY(address.scheme() == "http" || address.scheme() == "https");
+        QVERIFY(address.path().isEmpty() && address.query().isEmpty());
+        QVERIFY(address.host().endsWith(".example"));
+    }
+
+    void openingTwiceShowsTheSameWindow()
+    {
+        std::vector<ModalWatcher::Seen> first, second;
+        OpenAbout([&](TForm2* about) { Close(about); }, &first);
+        OpenAbout([&](TForm2* about) { Close(about); }, &second);
+        QCOMPARE(first.size(), 1u);
+        QCOMPARE(second.size(), 1u);
+        QCOMPARE(first[0].title, "关于");
+        QCOMPARE(second[0].title, "关于");
+    }
+
+    void onlyTheButtonCloses()
+    {
+        bool stayedOpen = false;
+        QTimer::singleShot(0, form2.get(), [&] {
+            QTest::keyClick(form2.get(), Qt::Key_Escape);
+            stayedOpen = form2->isVisible();
+            Close(form2.get());
+        });
+        QCOMPARE(form2->exec(), int(QDialog::Accepted));
+        QVERIFY(stayedOpen);
+    }
+
+    void linkAsksTheDesktopOnceAndStaysOpen()
+    {
+        UrlRecorder browser;
+        const QString scheme = QUrl(HomePageAddress).scheme();
+        QDesktopServices::setUrlHandler(scheme, &browser, "open");
+        bool stayedOpen = false;
+        OpenAbout([&](TForm2* about) {
+            QTest::mouseClick(about->findChild<QLabel*>("Label3"), Qt::LeftButton);
+            stayedOpen = about->isVisible() && QApplication::activeModalWidget() == about;
+            Close(about);
+        });
+        QDesktopServices::unsetUrlHandler(scheme);
+        QVERIFY(stayedOpen);
+        QCOMPARE(browser.opened, QList<QUrl>{QUrl(HomePageAddress)});
+    }
+
+    void mainWindowTakesNoInputWhileOpen()
+    {
+        // Qt tells each window that a modal window blocks it, and when it stops.
+        struct BlockRecorder : QObject {
+            QList<QEvent::Type> events;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked)
+                    events << event->type();
+                return false;
+            }
+        } recorder;
+        form1->installEventFilter(&recorder);
+        bool blockedWhileOpen = false;
+        OpenAbout([&](TForm2* about) {
+            blockedWhileOpen = recorder.events == QList<QEvent::Type>{QEvent::WindowBlocked};
+            Close(about);
+        });
+        QVERIFY(blockedWhileOpen);
+        QCOMPARE(recorder.events, (QList<QEvent::Type>{QEvent::WindowBlocked, QEvent::WindowUnblocked}));
+    }
+
+    void heartKeepsCreepingWhileOpen()
+    {
+        form1->findChild<QLineEdit*>("Edit1")->setText("Tarvel");
+        form1->findChild<QLineEdit*>("Edit2")->setText("Mirenna");
+        form1->Button1Click();
+        int ticksWhileOpen = 0;
+        OpenAbout([&](TForm2* about) {
+            QTest::qWait(750);  // two or more 300 ms ticks
+            ticksWhileOpen = form1->HeartTicks();
+            Close(about);
+        });
+        QVERIFY(ticksWhileOpen >= 2);
+    }
+
+    void closingLeavesTheMainWindowAsItWas()
+    {
+        form1->findChild<QLineEdit*>("Edit1")->setText("Tarvel");
+        form1->findChild<QLineEdit*>("Edit2")->setText("Mirenna");
+        form1->Button1Click();
+        for (int i = 0; i < 7; ++i)
+            form1->Timer1Timer();
+        auto* heart = form1->findChild<QLabel*>("Image1");
+        const QPoint heartAt = heart->pos();
+        OpenAbout([&](TForm2* about) { Close(about); });
+        QCOMPARE(form1->findChild<QLineEdit*>("Edit1")->text(), "Tarvel");
+        QCOMPARE(form1->findChild<QLineEdit*>("Edit2")->text(), "Mirenna");
+        QCOMPARE(form1->findChild<QLabel*>("Label3")->text(), "甜蜜，相伴一生!");
+        QVERIFY(heart->isVisible());
+        QVERIFY(heart->x() <= heartAt.x());  // ticks may have moved it on, never back
+        QCOMPARE(heart->y(), heartAt.y());
+    }
+};
+
+QUOLMAR_TEST_MAIN(AboutWindowTest)
+#include "AboutWindowTest.moc"
