@@ -1,5 +1,5 @@
 # The verbs people expect; CMake (CMakePresets.json) does the work.
-.PHONY: all deps run test bench clean
+.PHONY: all deps run test bench package clean
 
 all: deps
 	cmake --preset default >/dev/null
@@ -23,3 +23,8 @@ bench: deps
 	cmake --build --preset bench -j$$(nproc)
 	build/bench/bench/bench_name_strokes
 	bench/startup/run build/bench
+
+package: all
+	@tools/install-deps package
+	cd build/default && cpack
+	lintian --fail-on error build/default/package/*.deb

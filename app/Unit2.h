@@ -9,7 +9,7 @@ class TForm2;
 }
 
 // The maker's home page: the link opens this address, never the label's text.
-inline constexpr char HomePageAddress[] = "http://kelvarun.example";
+inline constexpr char HomePageAddress[] = "https://kelvarun.example";
 
 class TForm2 : public QDialog {
     Q_OBJECT

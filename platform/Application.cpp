@@ -64,6 +64,9 @@ TApplication::TApplication(int& argc, char** argv) : application_(argc, argv)
     if (qtTranslation_.load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTranslation_);
 
+    // Wayland compositors match the window to its desktop entry by this name.
+    QGuiApplication::setDesktopFileName(QUOLMAR_APP_ID);
+
     QIcon mainIcon;  // MAINICON
     mainIcon.addFile(":/icons/mainicon_32.xpm");
     mainIcon.addFile(":/icons/mainicon_16.xpm");
