@@ -1,5 +1,5 @@
 # The verbs people expect; CMake (CMakePresets.json) does the work.
-.PHONY: all deps run test bench package clean
+.PHONY: all deps run test test-asan test-fuzz bench package clean
 
 all: deps
 	cmake --preset default >/dev/null
@@ -11,8 +11,20 @@ deps:
 run: all
 	build/default/app/quolmar
 
-test: all
+# Every test in the normal build, again under AddressSanitizer and
+# UndefinedBehaviorSanitizer (leaks included), and a bounded fuzz run.
+test: all test-asan test-fuzz
 	ctest --preset default -j$$(nproc)
+
+test-asan: deps
+	cmake --preset asan >/dev/null
+	cmake --build --preset asan -j$$(nproc)
+	ctest --preset asan -j$$(nproc)
+
+test-fuzz: deps
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j$$(nproc)
+	ctest --preset fuzz
 
 clean:
 	rm -rf build
@@ -22,6 +34,7 @@ bench: deps
 	cmake --preset bench >/dev/null
 	cmake --build --preset bench -j$$(nproc)
 	build/bench/bench/bench_name_strokes
+	QT_QPA_PLATFORM=offscreen build/bench/bench/bench_click -iterations 200
 	bench/startup/run build/bench
 
 package: all

@@ -36,7 +36,7 @@ std::uint32_t SumPairs(const unsigned char* bytes, std::size_t count, const Pair
 {
     std::uint32_t sum = 0;
     for (std::size_t pair = 0; pair < count; ++pair)
-        sum += weights[bytes[2 * pair] << 8 | bytes[2 * pair + 1]];
+        sum += weights[std::size_t{bytes[2 * pair]} << 8 | bytes[2 * pair + 1]];
     return sum;
 }
 

@@ -18,10 +18,11 @@ public:
         QVariant skin;
     };
 
-    // `close` receives each new modal window once and must close it.
-    explicit ModalWatcher(std::function<void(QWidget*)> close) : close_(std::move(close))
+    // `close` receives each new modal window once and must close it. The watcher
+    // looks every `intervalMs` while the event loop runs.
+    explicit ModalWatcher(std::function<void(QWidget*)> close, int intervalMs = 5) : close_(std::move(close))
     {
-        timer_.setInterval(5);
+        timer_.setInterval(intervalMs);
         QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
         timer_.start();
     }

@@ -1,0 +1,85 @@
+// libFuzzer target: two names of arbitrary bytes through the score and the
+// verdict, checked against an independent reading of the rules.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "NameStrokes.h"
+#include "RelationTexts.h"
+#include "Verdict.h"
+
+using namespace quolmar;
+
+namespace {
+
+void Check(bool condition, const char* what)
+{
+    if (!condition) {
+        std::fprintf(stderr, "property violated: %s\n", what);
+        std::abort();
+    }
+}
+
+// The score as the rule states it: pairs from the first byte, a zero after the
+// last byte, a table cell for a GB2312 hanzi and 1 for anything else.
+std::int64_t ReferenceScore(const std::string& name)
+{
+    std::int64_t sum = 0;
+    for (std::size_t p = 0; p < name.size(); p += 2) {
+        const unsigned lead = static_cast<unsigned char>(name[p]);
+        const unsigned trail = p + 1 < name.size() ? static_cast<unsigned char>(name[p + 1]) : 0;
+        if (lead >= 0xB0 && lead <= 0xF7 && trail >= 0xA1 && trail <= 0xFE)
+            sum += StrokeTable[(lead - 0xB0) * 94 + (trail - 0xA1)];
+        else
+            sum += 1;
+    }
+    return sum;
+}
+
+bool IsOneOfTheTexts(std::string_view text)
+{
+    if (text == FallbackRelationLabel)
+        return true;
+    for (std::string_view label : RelationLabels)
+        if (text == label)
+            return true;
+    return false;
+}
+
+bool IsBuiltInName(const std::string& name)
+{
+    return name == "Tarvel" || name == "Mirenna";
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzedDataProvider provider(data, size);
+    const std::string name1 = provider.ConsumeRandomLengthString();
+    const std::string name2 = provider.ConsumeRemainingBytesAsString();
+
+    const std::int64_t score1 = GetNameStrokes(name1), score2 = GetNameStrokes(name2);
+    Check(score1 == ReferenceScore(name1) && score2 == ReferenceScore(name2), "score is the sum of the pair weights");
+    Check(score1 >= 0 && score1 <= 30 * static_cast<std::int64_t>((name1.size() + 1) / 2), "score within 0..30 a pair");
+
+    const bool builtIn = IsBuiltInName(name1) && IsBuiltInName(name2);
+    Check(IsBuiltInPair(name1, name2) == builtIn, "built-in pair is exactly the two names, in any order");
+
+    const Verdict verdict = GetVerdict(name1, name2), swapped = GetVerdict(name2, name1);
+    if (builtIn) {
+        Check(verdict.kind == VerdictKind::Special && verdict.text == SpecialVerdictText, "built-in pair is special");
+        Check(swapped == verdict, "built-in pair is special either way round");
+        return 0;
+    }
+    Check(verdict.kind == VerdictKind::Ordinary, "other names are ordinary");
+    Check(IsOneOfTheTexts(verdict.text), "the label is one of the 27 texts");
+    const std::int64_t difference = score1 > score2 ? score1 - score2 : score2 - score1;
+    Check(verdict.text == (difference < 26 ? RelationLabels[static_cast<std::size_t>(difference)] : FallbackRelationLabel),
+          "the label is the one for the difference");
+    Check(swapped == verdict, "the verdict is symmetric");
+    return 0;
+}
