@@ -7,7 +7,7 @@ namespace quolmar {
 
 namespace {
 
-// One code point at a time: exact, but slow, so only for texts the fast path
+// One code point at a time: exact, but slow, so only for the texts the fast path
 // cannot vouch for.
 std::string ToGbkByCodePoint(const QString& text)
 {
@@ -32,20 +32,28 @@ std::string ToGbkByCodePoint(const QString& text)
     return bytes;
 }
 
+qsizetype CodePointCount(const QString& text)
+{
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i, ++count)
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+    return count;
+}
+
 }  // namespace
 
 std::string ToGbk(const QString& text)
 {
-    // Fast path for the usual text: encode it whole and keep the result when it
-    // decodes back to the very same text, which proves every character was held.
+    // Fast path: encode the text whole. ICU gives every character GBK holds its
+    // bytes and every other one a '?', except the ones it drops silently; so the
+    // result is exact when it decodes to as many characters as the text has.
     QStringEncoder encoder("GBK", QStringConverter::Flag::Stateless);
     Q_ASSERT(encoder.isValid());
     const QByteArray bytes = encoder.encode(text);
-    if (!encoder.hasError()) {
-        QStringDecoder decoder("GBK", QStringConverter::Flag::Stateless);
-        if (decoder.decode(bytes) == text)
-            return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    }
+    QStringDecoder decoder("GBK", QStringConverter::Flag::Stateless);
+    if (QString(decoder.decode(bytes)).size() == CodePointCount(text))
+        return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     return ToGbkByCodePoint(text);
 }
 

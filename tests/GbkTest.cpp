@@ -21,6 +21,8 @@ private slots:
         QTest::newRow("beyond GBK") << "𠀀" << QByteArray("?");
         QTest::newRow("lone high surrogate") << QString(QChar(0xD800)) + "张" << QByteArray("?\xD5\xC5");
         QTest::newRow("lone low surrogate") << "a" + QString(QChar(0xDC00)) << QByteArray("a?");
+        QTest::newRow("lone high surrogate at the end") << "a" + QString(QChar(0xD800)) << QByteArray("a?");
+        QTest::newRow("emoji, mark and hanzi") << "😀\u200F张😀" << QByteArray("??\xD5\xC5?");
         QTest::newRow("zero character") << QString(QChar(0)) << QByteArray(1, '\0');
         // ICU would drop these silently; each still stands for one character.
         QTest::newRow("right-to-left mark") << QString(QChar(0x200F)) << QByteArray("?");
