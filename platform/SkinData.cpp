@@ -129,15 +129,15 @@ bool TSkinData::Skins(const QWidget* widget) const
         return false;
     if (formtype_ != sfMainform && widget->window() != window())
         return false;
-    if (widget->property(TagProperty).toInt() % 100 == disableTag_)
+    if (DisabledByTag(widget))
         return false;
     const TSkinControl kind = KindOf(widget);
     return kind == TSkinControl{} || controls_.testFlag(kind);
 }
 
-QString TSkinData::MarkValue() const
+bool TSkinData::DisabledByTag(const QWidget* widget) const
 {
-    return store_;
+    return widget->property(TagProperty).toInt() % 100 == disableTag_;
 }
 
 void TSkinData::Refresh()
@@ -180,7 +180,7 @@ void TSkinData::Remove()
     }
     const QWidgetList widgets = QApplication::allWidgets();
     for (QWidget* widget : widgets)
-        if (widget->property(SkinProperty).toString() == MarkValue())
+        if (widget->property(SkinProperty).toString() == store_)
             widget->setProperty(SkinProperty, QVariant());
     applied_ = false;
 }
@@ -188,8 +188,8 @@ void TSkinData::Remove()
 void TSkinData::Mark(QWidget* widget) const
 {
     if (Skins(widget))
-        widget->setProperty(SkinProperty, MarkValue());
-    else if (widget->property(TagProperty).isValid() && widget->property(TagProperty).toInt() % 100 == disableTag_)
+        widget->setProperty(SkinProperty, store_);
+    else if (widget != this && DisabledByTag(widget))
         widget->setPalette(plainPalette_);
 }
 

@@ -78,7 +78,7 @@ private:
     void Apply();
     void Remove();
     void Mark(QWidget* widget) const;
-    QString MarkValue() const;
+    bool DisabledByTag(const QWidget* widget) const;
 
     bool active_ = false;
     TSkinFormtype formtype_ = sfMainform;

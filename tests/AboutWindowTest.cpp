@@ -64,6 +64,7 @@ private slots:
         form2->show();
         QVERIFY(QTest::qWaitForWindowExposed(form2.get()));
         QCOMPARE(form2->windowTitle(), "关于");
+        QCOMPARE(form2->pos(), QPoint(510, 251));
         QCOMPARE(form2->size(), QSize(258, 96));
         QCOMPARE(form2->minimumSize(), form2->maximumSize());
         const Qt::WindowFlags flags = form2->windowFlags();

@@ -80,6 +80,7 @@ private slots:
     void startsAsDesigned()
     {
         QCOMPARE(form->windowTitle(), "Quolmar器");
+        QCOMPARE(form->pos(), QPoint(384, 195));
         QCOMPARE(label3->text(), Prompt);
         QVERIFY(!image1->isVisible());
         QCOMPARE(image1->pos(), QPoint(200, 128));
