@@ -27,7 +27,7 @@ foreach(path IN ITEMS
 endforeach()
 
 foreach(field_and_pattern IN ITEMS "Depends|libqt6widgets6" "Depends|fonts-wqy-microhei" "Recommends|xdg-utils"
-        "Recommends|qt6-translations-l10n" "Section|games" "Maintainer|@")
+        "Recommends|qt6-translations-l10n" "Recommends|fcitx5-frontend-qt6" "Section|games" "Maintainer|@")
     string(REPLACE "|" ";" pair "${field_and_pattern}")
     list(GET pair 0 field)
     list(GET pair 1 pattern)
