@@ -30,6 +30,15 @@ constexpr ControlKind ControlKinds[] = {
     {"QTabWidget", TSkinData::xcTab},
 };
 
+// The application's palette before any skin touched it. Kept once per process:
+// a skin component that goes away with its window leaves its skin applied, and
+// the next one must not take that for the plain look.
+const QPalette& PlainApplicationPalette()
+{
+    static const QPalette plain = QApplication::palette();
+    return plain;
+}
+
 TSkinData::TSkinControl KindOf(const QWidget* widget)
 {
     if (const auto* button = qobject_cast<const QPushButton*>(widget))
@@ -152,26 +161,29 @@ void TSkinData::Refresh()
 
 void TSkinData::Apply()
 {
-    plainPalette_ = QApplication::palette();
+    plainPalette_ = formtype_ == sfMainform ? PlainApplicationPalette() : window()->palette();
     const QPalette palette = ReadPalette(stream_ + "/palette.txt", plainPalette_);
-    appliedStyleSheet_ = ReadResource(stream_ + "/skin.qss");
+    const QString styleSheet = ReadResource(stream_ + "/skin.qss");
     applied_ = true;
+    appliedStore_ = store_;
+    appliedFormtype_ = formtype_;
 
     const QWidgetList widgets = QApplication::allWidgets();
     for (QWidget* widget : widgets)
         Mark(widget);
     if (formtype_ == sfMainform) {
         QApplication::setPalette(palette);
-        qApp->setStyleSheet(appliedStyleSheet_);
+        qApp->setStyleSheet(styleSheet);
     } else {
         window()->setPalette(palette);
-        window()->setStyleSheet(appliedStyleSheet_);
+        window()->setStyleSheet(styleSheet);
     }
 }
 
 void TSkinData::Remove()
 {
-    if (formtype_ == sfMainform) {
+    // Undo what was applied, whatever the properties say now.
+    if (appliedFormtype_ == sfMainform) {
         qApp->setStyleSheet(QString());
         QApplication::setPalette(plainPalette_);
     } else {
@@ -180,7 +192,7 @@ void TSkinData::Remove()
     }
     const QWidgetList widgets = QApplication::allWidgets();
     for (QWidget* widget : widgets)
-        if (widget->property(SkinProperty).toString() == store_)
+        if (widget->property(SkinProperty).toString() == appliedStore_)
             widget->setProperty(SkinProperty, QVariant());
     applied_ = false;
 }

@@ -88,7 +88,8 @@ private:
     QString store_;
     QString stream_;
     bool applied_ = false;
-    QString appliedStyleSheet_;
+    QString appliedStore_;
+    TSkinFormtype appliedFormtype_ = sfMainform;
     QPalette plainPalette_;
 };
 

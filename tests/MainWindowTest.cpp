@@ -329,6 +329,22 @@ private slots:
         QVERIFY(!plain->property("skin").isValid());
         QCOMPARE(skinned->property("skin").toString(), "(Good)");
     }
+
+    void skinCanBeSwitchedOffAndOn()
+    {
+        auto* skin = form->findChild<quolmar::TSkinData*>("SkinData1");
+        const QColor skinnedWindow = QApplication::palette().color(QPalette::Window);
+        skin->setActive(false);
+        QVERIFY(qApp->styleSheet().isEmpty());
+        QVERIFY(!button1->property("skin").isValid());
+        QVERIFY(QApplication::palette().color(QPalette::Window) != skinnedWindow);
+        skin->setSkinStore("(Other)");  // changed while off: nothing to undo
+        skin->setSkinStore("(Good)");
+        skin->setActive(true);
+        QVERIFY(!qApp->styleSheet().isEmpty());
+        QCOMPARE(button1->property("skin").toString(), "(Good)");
+        QCOMPARE(QApplication::palette().color(QPalette::Window), skinnedWindow);
+    }
 };
 
 QUOLMAR_TEST_MAIN(MainWindowTest)
