@@ -7,6 +7,13 @@ namespace quolmar {
 
 namespace {
 
+// The UTF-16 units of the code point at `i`: 2 for a surrogate pair, else 1 (a
+// lone surrogate counts as a character of its own).
+qsizetype CodePointLength(const QString& text, qsizetype i)
+{
+    return text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+}
+
 // One code point at a time: exact, but slow, so only for the texts the fast path
 // cannot vouch for.
 std::string ToGbkByCodePoint(const QString& text)
@@ -15,7 +22,7 @@ std::string ToGbkByCodePoint(const QString& text)
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(text.size()) * 2);
     for (qsizetype i = 0; i < text.size();) {
-        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        const qsizetype length = CodePointLength(text, i);
         const QByteArray encoded = encoder.encode(QStringView(text).mid(i, length));
         // ICU substitutes some unmappable characters and silently drops others
         // (the default-ignorable ones, such as a right-to-left mark).
@@ -35,9 +42,8 @@ std::string ToGbkByCodePoint(const QString& text)
 qsizetype CodePointCount(const QString& text)
 {
     qsizetype count = 0;
-    for (qsizetype i = 0; i < text.size(); ++i, ++count)
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;
+    for (qsizetype i = 0; i < text.size(); i += CodePointLength(text, i))
+        ++count;
     return count;
 }
 
