@@ -174,13 +174,13 @@ private slots:
         form1->findChild<QLineEdit*>("Edit1")->setText("Tarvel");
         form1->findChild<QLineEdit*>("Edit2")->setText("Mirenna");
         form1->Button1Click();
-        int ticksWhileOpen = 0;
+        bool ticked = false;
         OpenAbout([&](TForm2* about) {
-            QTest::qWait(750);  // two or more 300 ms ticks
-            ticksWhileOpen = form1->HeartTicks();
+            // Two 300 ms ticks while the About window is up; generous for loaded machines.
+            ticked = QTest::qWaitFor([&] { return form1->HeartTicks() >= 2; }, 10000);
             Close(about);
         });
-        QVERIFY(ticksWhileOpen >= 2);
+        QVERIFY(ticked);
     }
 
     void closingLeavesTheMainWindowAsItWas()
