@@ -5,8 +5,6 @@
 #include <QFile>
 #include <QMetaEnum>
 #include <QPushButton>
-#include <QStyle>
-#include <QTextStream>
 
 namespace quolmar {
 
