@@ -1,7 +1,9 @@
 #include "Unit1.h"
 
 #include <QLayout>
+#include <QWindow>
 
+#include "DesignedSize.h"
 #include "Gbk.h"
 #include "ShowMessage.h"
 #include "Unit2.h"
@@ -12,6 +14,9 @@ namespace {
 
 // The heart creeps one pixel left a tick; after this many ticks it jumps back.
 constexpr int HeartCycleTicks = 60;
+constexpr std::chrono::milliseconds Timer1Interval{300};
+// Where the window's frame opens; uic takes only the size from the form's geometry.
+constexpr QPoint DesignedPosition{384, 195};
 
 QString FromUtf8(std::string_view text)
 {
@@ -20,22 +25,24 @@ QString FromUtf8(std::string_view text)
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), Timer1(this)
+TForm1::TForm1(QWidget* parent)
+    // Minimize and close, no maximize.
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::TForm1>()), Timer1(this)
 {
     ui->setupUi(this);
-    // Minimize and close, no maximize; the size is fixed to the designed client
-    // area plus the menu bar.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // Not resizable: the designed client area plus the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(property("designedPosition").toPoint());
+    quolmar::KeepDesignedSize(this);
+    move(DesignedPosition);  // the frame's position, as a window manager places it
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui->x1, &QAction::triggered, this, &TForm1::x1Click);
     connect(ui->a1, &QAction::triggered, this, &TForm1::a1Click);
 
     Timer1.setObjectName("Timer1");
-    Timer1.setInterval(property("timer1Interval").toInt());
+    Timer1.setInterval(Timer1Interval);
     connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     Timer1.start();
 }
@@ -77,6 +84,10 @@ void TForm1::x1Click()
 
 void TForm1::a1Click()
 {
-    if (aboutForm_)
-        aboutForm_->exec();  // modal; what it returns means nothing here
+    if (!aboutForm_)
+        return;
+    // Kept over this window by the desktop, which on Wayland places both.
+    aboutForm_->createWinId();
+    aboutForm_->windowHandle()->setTransientParent(windowHandle());
+    aboutForm_->exec();  // modal; what it returns means nothing here
 }

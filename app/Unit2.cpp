@@ -4,15 +4,24 @@
 #include <QMouseEvent>
 #include <QUrl>
 
+#include "DesignedSize.h"
 #include "Shell.h"
 #include "ui_Unit2.h"
 
-TForm2::TForm2(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm2>())
+namespace {
+
+// Where the window's frame opens; uic takes only the size from the form's geometry.
+constexpr QPoint DesignedPosition{510, 251};
+
+}  // namespace
+
+// A title bar with no buttons at all: Button1 is the way out.
+TForm2::TForm2(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ui(std::make_unique<Ui::TForm2>())
 {
     ui->setupUi(this);
-    // A title bar with no buttons at all: Button1 is the way out.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    move(property("designedPosition").toPoint());
+    quolmar::KeepDesignedSize(this);
+    move(DesignedPosition);  // the frame's position, as a window manager places it
 
     connect(ui->Button1, &QPushButton::clicked, this, &QDialog::accept);
     ui->Label3->installEventFilter(this);

@@ -1,11 +1,16 @@
 #include "ShowMessage.h"
 
+#include <QApplication>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpacerItem>
+#include <QWindow>
 
 #include "Application.h"
+#include "DesignedSize.h"
 
 namespace quolmar {
 
@@ -14,12 +19,67 @@ namespace {
 // Room the title bar needs beside the caption: icon, buttons and margins.
 constexpr int TitleBarExtra = 120;
 
+// The window manager's frame around a window, as another window of ours wears it;
+// before any is framed, none.
+QMargins KnownFrameMargins()
+{
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    for (const QWindow* window : windows)
+        if (window->isVisible() && !window->frameMargins().isNull())
+            return window->frameMargins();
+    return {};
+}
+
+// The window the box is over: the active one, else any shown (a desktop may not
+// have activated ours yet).
+QWidget* Owner()
+{
+    if (QWidget* window = QApplication::activeWindow())
+        return window;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows)
+        if (window->isVisible())
+            return window;
+    return nullptr;
+}
+
+class MessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        // A box fixes its size again on every layout request, and a compositor that
+        // maximizes it disconnects a box that shrinks back before it is let go.
+        if (event->type() == QEvent::LayoutRequest && (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            return QDialog::event(event);
+        const bool handled = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest)
+            KeepDesignedSize(this);  // the box has just fixed its size anew
+        return handled;
+    }
+
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);  // sizes the box to its text
+        KeepDesignedSize(this);
+        // Centred frame and all; Qt's own guess leaves it above the centre.
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->geometry();
+            const QSize outer = size().grownBy(KnownFrameMargins());
+            move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+        }
+    }
+};
+
 }  // namespace
 
 void ShowMessage(const QString& text)
 {
-    // No parent: a parentless dialog is centred on the screen, not on a window.
-    QMessageBox box(QMessageBox::NoIcon, TApplication::Title(), text, QMessageBox::Ok);
+    // Owned by the active window, so that a compositor keeps it over that window;
+    // placed at the screen's centre all the same.
+    MessageBox box(QMessageBox::NoIcon, TApplication::Title(), text, QMessageBox::Ok, Owner());
     box.setObjectName("ShowMessage");
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setIcon(QIcon());  // a plain text button, whatever the theme
