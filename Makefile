@@ -1,5 +1,5 @@
 # The verbs people expect; CMake (CMakePresets.json) does the work.
-.PHONY: all deps run test test-asan test-fuzz bench package clean
+.PHONY: all deps run test test-asan test-fuzz test-desktop bench package reproducible clean
 
 all: deps
 	cmake --preset default >/dev/null
@@ -26,6 +26,12 @@ test-fuzz: deps
 	cmake --build --preset fuzz -j$$(nproc)
 	ctest --preset fuzz
 
+# The program on real desktops: X11 under openbox at several scales, and what a
+# screen reader sees over AT-SPI.
+test-desktop: all
+	@tools/install-deps desktop
+	tests/x11-desktop build/default/app/quolmar
+
 clean:
 	rm -rf build
 
@@ -37,7 +43,13 @@ bench: deps
 	QT_QPA_PLATFORM=offscreen build/bench/bench/bench_click -iterations 200
 	bench/startup/run build/bench
 
-package: all
+# The Debian package, built with Debian's hardening flags and checked by lintian.
+package: deps
 	@tools/install-deps package
-	cd build/default && cpack
-	lintian --fail-on error build/default/package/*.deb
+	tools/build-package build/package
+	lintian --pedantic --display-level '>=pedantic' --fail-on error,warning build/package/package/*.deb
+
+# Two clean builds from two clones in two folders give the same .deb bytes.
+reproducible: deps
+	@tools/install-deps package
+	tools/check-reproducible

@@ -1,10 +1,10 @@
 #include "Unit2.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QUrl>
 
 #include "DesignedSize.h"
+#include "ProgramInfo.h"
 #include "Shell.h"
 #include "ui_Unit2.h"
 
@@ -23,8 +23,13 @@ TForm2::TForm2(QWidget* parent)
     quolmar::KeepDesignedSize(this);
     move(DesignedPosition);  // the frame's position, as a window manager places it
 
+    // The form holds the texts; the facts in them come from the build.
+    ui->Label1->setText(ui->Label1->text().arg(ProgramVersion));
+    ui->Label3->setText(ui->Label3->text().arg(HomePageAddress));
+    ui->Label3->setAccessibleDescription(HomePageAddress);
+
     connect(ui->Button1, &QPushButton::clicked, this, &QDialog::accept);
-    ui->Label3->installEventFilter(this);
+    connect(ui->Label3, &quolmar::TLinkLabel::clicked, this, &TForm2::Label3Click);
 }
 
 TForm2::~TForm2() = default;
@@ -34,15 +39,10 @@ void TForm2::Label3Click()
     quolmar::ShellOpen(this, QUrl(HomePageAddress));  // whether a browser opens is not ours to report
 }
 
-bool TForm2::eventFilter(QObject* watched, QEvent* event)
+void TForm2::showEvent(QShowEvent* event)
 {
-    if (watched == ui->Label3 && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
-        ui->Label3->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
-        Label3Click();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
+    ui->Button1->setFocus();  // first in the tab order, every time the window opens
+    QDialog::showEvent(event);
 }
 
 void TForm2::keyPressEvent(QKeyEvent* event)

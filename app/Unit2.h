@@ -8,9 +8,6 @@ namespace Ui {
 class TForm2;
 }
 
-// The maker's home page: the link opens this address, never the label's text.
-inline constexpr char HomePageAddress[] = "https://kelvarun.example";
-
 class TForm2 : public QDialog {
     Q_OBJECT
 
@@ -22,7 +19,7 @@ public slots:
     void Label3Click();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

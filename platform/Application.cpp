@@ -1,10 +1,10 @@
 #include "Application.h"
 
-#include <QIcon>
-#include <QLibraryInfo>
+#include <QRegularExpression>
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace quolmar {
 
@@ -12,65 +12,75 @@ namespace {
 
 QString applicationTitle;
 
-// What the Qt platform plugin said before it gave up, for the one-line report.
+// What Qt said while it started: the platform plugin's complaint goes into the
+// one-line report if it comes to that; the rest is said after a good start.
 QString platformComplaint;
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString message;
+};
+QList<HeldMessage> heldMessages;
 QtMessageHandler defaultMessageHandler = nullptr;
-
-QString DescribeMissingDisplay()
-{
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (platform.isEmpty() && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return "neither DISPLAY nor WAYLAND_DISPLAY is set";
-    QString description = platform.isEmpty() ? QString("no display could be opened")
-                                             : QString("the platform \"%1\" could not start").arg(QString(platform));
-    if (!platformComplaint.isEmpty())
-        description += " (" + platformComplaint + ")";
-    return description;
-}
 
 // Active only while the QApplication is being constructed: a platform plugin that
 // cannot reach a display ends in qFatal, which would abort and dump core.
 void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "Quolmar器 needs a graphical display: %s\n", qPrintable(DescribeMissingDisplay()));
+        std::fprintf(stderr, "%s\n", qPrintable(DescribeStartFailure(platformComplaint, message)));
         std::fflush(stderr);
         std::_Exit(1);
     }
-    if (context.category && QByteArray(context.category).startsWith("qt.qpa")) {
-        if (platformComplaint.isEmpty())
-            platformComplaint = message;
-        return;  // reported in the one line above, if it comes to that
-    }
-    if (defaultMessageHandler)
-        defaultMessageHandler(type, context, message);
+    if (context.category && QByteArray(context.category).startsWith("qt.qpa") && platformComplaint.isEmpty())
+        platformComplaint = message;
+    else
+        heldMessages.append({type, context.category, message});
 }
 
 }  // namespace
 
+QString DescribeStartFailure(const QString& complaint, const QString& fatal)
+{
+    const QString program = "Quolmar器";
+    const QRegularExpressionMatch missing =
+        QRegularExpression(R"re(Could not find the Qt platform plugin "([^"]*)")re").match(complaint);
+    if (missing.hasMatch()) {
+        const QString plugin = missing.captured(1);
+        if (plugin.startsWith("wayland"))
+            return QString("%1 cannot start: Qt's platform plugin \"%2\" is not installed; install the package "
+                           "qt6-wayland, or set QT_QPA_PLATFORM=xcb to use X11")
+                .arg(program, plugin);
+        const QRegularExpressionMatch available =
+            QRegularExpression(R"re(Available platform plugins are: ([^.\n]*))re").match(fatal);
+        return QString("%1 cannot start: there is no Qt platform plugin \"%2\"; the installed ones are: %3")
+            .arg(program, plugin, available.hasMatch() ? available.captured(1) : QString("(none)"));
+    }
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    QString description;
+    if (platform.isEmpty() && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        description = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    else
+        description = platform.isEmpty() ? QString("no display could be opened")
+                                         : QString("the platform \"%1\" could not start").arg(QString(platform));
+    if (!complaint.isEmpty() && !description.startsWith("neither"))
+        description += " (" + complaint + ")";
+    return program + " needs a graphical display: " + description;
+}
+
 TApplication::BeforeQt::BeforeQt()
 {
-    // The layout is designed in pixels and the icons are pixel art: scale only by
-    // whole factors, so nothing is resampled unevenly.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
     defaultMessageHandler = qInstallMessageHandler(StartupMessageHandler);
 }
 
 TApplication::TApplication(int& argc, char** argv) : application_(argc, argv)
 {
     qInstallMessageHandler(defaultMessageHandler);
-
-    // Every text a user sees is Simplified Chinese, Qt's own buttons and menus too.
-    if (qtTranslation_.load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtTranslation_);
-
-    // Wayland compositors match the window to its desktop entry by this name.
-    QGuiApplication::setDesktopFileName(QUOLMAR_APP_ID);
-
-    QIcon mainIcon;  // MAINICON
-    mainIcon.addFile(":/icons/mainicon_32.xpm");
-    mainIcon.addFile(":/icons/mainicon_16.xpm");
-    QApplication::setWindowIcon(mainIcon);
+    for (const HeldMessage& held : std::exchange(heldMessages, {})) {
+        const QMessageLogContext context(nullptr, 0, nullptr, held.category.isEmpty() ? nullptr : held.category.constData());
+        if (defaultMessageHandler)
+            defaultMessageHandler(held.type, context, held.message);
+    }
 }
 
 void TApplication::SetTitle(const QString& title)

@@ -3,15 +3,14 @@
 
 #include <QApplication>
 #include <QString>
-#include <QTranslator>
 
 namespace quolmar {
 
 class TApplication {
 public:
-    // Initialises Qt for this program: whole-number screen scaling for the pixel
-    // art, a clear exit instead of an abort when there is no display, Qt's own
-    // texts in Simplified Chinese, and the application icon.
+    // Initialises Qt. Where no display can be opened, or the platform plugin for
+    // it is missing, says so in one line and exits with status 1 instead of
+    // aborting with a core dump.
     TApplication(int& argc, char** argv);
 
     // The title names the program to the desktop and captions every message box.
@@ -28,7 +27,10 @@ private:
 
     BeforeQt beforeQt_;  // must be constructed before the QApplication
     QApplication application_;
-    QTranslator qtTranslation_;
 };
+
+// The one line for a platform that could not start, from what Qt said: the
+// platform plugin's complaint and the fatal message that ended the start-up.
+QString DescribeStartFailure(const QString& complaint, const QString& fatal);
 
 }  // namespace quolmar

@@ -1,16 +1,16 @@
 #pragma once
-// The skin component: placed on a form, it dresses the program's windows in an
-// embedded skin (a Qt style sheet and its palette) while it is active.
+// The skin component: placed on the main form, it dresses every window of the
+// program in an embedded skin (a Qt style sheet and its palette) once it is active.
 
 #include <QFlags>
-#include <QPalette>
 #include <QString>
 #include <QWidget>
 
 namespace quolmar {
 
 // A QWidget only so that a form description can hold it and set its properties;
-// it never shows itself.
+// it never shows itself. The settings are the form's: this program's skin is for
+// every window and every kind of control, so only Active and SkinStream act.
 class TSkinData : public QWidget {
     Q_OBJECT
     Q_PROPERTY(bool Active READ Active WRITE setActive)
@@ -22,14 +22,9 @@ class TSkinData : public QWidget {
     Q_PROPERTY(QString SkinStream READ SkinStream WRITE setSkinStream)
 
 public:
-    enum TSkinFormtype {
-        sfMainform,      // skin every window of the application
-        sfOnlyThisForm,  // skin only the form the component sits on
-        sfDialog,        // likewise, for a component placed on a dialog
-    };
+    enum TSkinFormtype { sfMainform, sfOnlyThisForm, sfDialog };
     Q_ENUM(TSkinFormtype)
 
-    // The kinds of control the skin draws.
     enum TSkinControl {
         xcMainMenu = 1 << 0, xcPopupMenu = 1 << 1, xcToolbar = 1 << 2, xcControlbar = 1 << 3,
         xcCombo = 1 << 4, xcCheckBox = 1 << 5, xcRadioButton = 1 << 6, xcProgress = 1 << 7,
@@ -40,45 +35,28 @@ public:
     Q_DECLARE_FLAGS(TSkinControls, TSkinControl)
     Q_FLAG(TSkinControls)
 
-    // The dynamic property a control carries its tag in, and the one the skin
-    // marks the widgets it draws with: style sheet rules select [skin="..."].
-    static constexpr char TagProperty[] = "Tag";
-    static constexpr char SkinProperty[] = "skin";
-
     explicit TSkinData(QWidget* parent = nullptr);
-    ~TSkinData() override;
+
+    // Kept as the form sets them.
+    TSkinFormtype SkinFormtype() const { return formtype_; }
+    void setSkinFormtype(TSkinFormtype formtype) { formtype_ = formtype; }
+    TSkinControls SkinControls() const { return controls_; }
+    void setSkinControls(TSkinControls controls) { controls_ = controls; }
+    int DisableTag() const { return disableTag_; }
+    void setDisableTag(int tag) { disableTag_ = tag; }
+    bool MenuUpdate() const { return menuUpdate_; }
+    void setMenuUpdate(bool update) { menuUpdate_ = update; }
+    QString SkinStore() const { return store_; }
+    void setSkinStore(const QString& store) { store_ = store; }
 
     bool Active() const { return active_; }
     void setActive(bool active);
-    TSkinFormtype SkinFormtype() const { return formtype_; }
-    void setSkinFormtype(TSkinFormtype formtype);
-    TSkinControls SkinControls() const { return controls_; }
-    void setSkinControls(TSkinControls controls);
-    // A control whose tag modulo 100 equals this keeps the plain look.
-    int DisableTag() const { return disableTag_; }
-    void setDisableTag(int tag);
-    // Whether menus follow changes made to them while skinned; Qt menus always do.
-    bool MenuUpdate() const { return menuUpdate_; }
-    void setMenuUpdate(bool update) { menuUpdate_ = update; }
-    // The name the skin is stored under, "(Good)".
-    QString SkinStore() const { return store_; }
-    void setSkinStore(const QString& store);
     // The resource folder holding the skin: skin.qss and palette.txt.
     QString SkinStream() const { return stream_; }
     void setSkinStream(const QString& stream);
 
-    // Whether the skin draws this widget, now that it is applied.
-    bool Skins(const QWidget* widget) const;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void Refresh();
-    void Apply();
-    void Remove();
-    void Mark(QWidget* widget) const;
-    bool DisabledByTag(const QWidget* widget) const;
+    void ApplyOnce();
 
     bool active_ = false;
     TSkinFormtype formtype_ = sfMainform;
@@ -88,9 +66,6 @@ private:
     QString store_;
     QString stream_;
     bool applied_ = false;
-    QString appliedStore_;
-    TSkinFormtype appliedFormtype_ = sfMainform;
-    QPalette plainPalette_;
 };
 
 }  // namespace quolmar

@@ -1,4 +1,5 @@
 // The About window, opened from the main window's menu as a user opens it.
+#include <QAccessible>
 #include <QAction>
 #include <QDesktopServices>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include "ModalWatcher.h"
 #include "QtTestMain.h"
 #include "Unit1.h"
+#include "ProgramInfo.h"
 #include "Unit2.h"
 
 // Stands in for the browser: records what the link asks the desktop to open.
@@ -45,6 +47,7 @@ class AboutWindowTest : public QObject {
 private slots:
     void init()
     {
+        FailOnBrokenLook();
         form1 = std::make_unique<TForm1>();
         form2 = std::make_unique<TForm2>();
         form1->SetAboutForm(form2.get());
@@ -95,7 +98,7 @@ private slots:
         auto* link = form2->findChild<QLabel*>("Label3");
         QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0x80, 0, 0));  // maroon
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(form2->property("skin").toString(), "(Good)");  // the main window's skin reaches it
+        QCOMPARE(form2->findChild<QLabel*>("Label2")->font().pixelSize(), 11);  // the main window's skin reaches it
         form2->hide();
     }
 
@@ -145,6 +148,31 @@ private slots:
         QDesktopServices::unsetUrlHandler(scheme);
         QVERIFY(stayedOpen);
         QCOMPARE(browser.opened, QList<QUrl>{QUrl(HomePageAddress)});
+    }
+
+    void linkWorksFromTheKeyboardAndForScreenReaders()
+    {
+        UrlRecorder browser;
+        const QString scheme = QUrl(HomePageAddress).scheme();
+        QDesktopServices::setUrlHandler(scheme, &browser, "open");
+        OpenAbout([&](TForm2* about) {
+            auto* link = about->findChild<QLabel*>("Label3");
+            QCOMPARE(QApplication::focusWidget(), about->findChild<QPushButton*>("Button1"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), link);
+            QTest::keyClick(link, Qt::Key_Return);
+            QTest::keyClick(link, Qt::Key_Space);
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(link);
+            QCOMPARE(accessible->role(), QAccessible::Link);
+            QCOMPARE(accessible->text(QAccessible::Name), "Kelvarun");
+            QCOMPARE(accessible->text(QAccessible::Description), HomePageAddress);
+            QVERIFY(accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+            accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QVERIFY(about->isVisible());
+            Close(about);
+        });
+        QDesktopServices::unsetUrlHandler(scheme);
+        QCOMPARE(browser.opened.size(), 3);
     }
 
     void mainWindowTakesNoInputWhileOpen()

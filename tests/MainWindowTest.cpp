@@ -1,6 +1,7 @@
 // The main window driven as a user drives it: typing, clicking, reading.
 #include <QAccessible>
 #include <QAction>
+#include <QFile>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,6 +65,7 @@ class MainWindowTest : public QObject {
 private slots:
     void init()
     {
+        FailOnBrokenLook();
         form = std::make_unique<TForm1>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -212,7 +214,7 @@ private slots:
         QCOMPARE(box.title, "Quolmar器");
         QCOMPARE(box.text, "请输入姓名！");
         QCOMPARE(box.buttons, QStringList{"确定"});
-        QCOMPARE(box.skin.toString(), "(Good)");  // the message box wears the skin too
+        QCOMPARE(box.font.pixelSize(), 11);  // the message box wears the skin too
         QCOMPARE(label3->text(), QString());
         QVERIFY(!image1->isVisible());
     }
@@ -290,10 +292,21 @@ private slots:
 
     void screenReadersGetNames()
     {
-        QCOMPARE(edit1->accessibleName(), "你的姓名");
-        QCOMPARE(edit2->accessibleName(), "别人的姓名");
-        QVERIFY(!image1->accessibleDescription().isEmpty());
+        // Each field is labelled by the label above it.
+        for (auto [field, label] : {std::pair{edit1, "Label1"}, std::pair{edit2, "Label2"}}) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+            const auto labelledBy = accessible->relations(QAccessible::Label);
+            QCOMPARE(labelledBy.size(), 1);
+            QCOMPARE(labelledBy.front().first->object(), form->findChild<QLabel*>(label));
+            QVERIFY(!accessible->text(QAccessible::Name).isEmpty());
+        }
+        QVERIFY(!image1->accessibleName().isEmpty() && !image1->accessibleDescription().isEmpty());
+
+        // The verdict becomes the focused button's description, whose change a
+        // screen reader speaks (tests/accessibility shows the events on AT-SPI).
+        button1->setFocus();
         Calculate("张三", "李四");
+        QCOMPARE(button1->accessibleDescription(), "水火不相容 ");
         QAccessibleInterface* result = QAccessible::queryAccessibleInterface(label3);
         QVERIFY(result);
         QCOMPARE(result->text(QAccessible::Name), "水火不相容 ");
@@ -311,39 +324,15 @@ private slots:
         QCOMPARE(skin->DisableTag(), 99);
         QVERIFY(skin->MenuUpdate());
         QCOMPARE(skin->SkinStore(), "(Good)");
-        QVERIFY(!skin->SkinControls().testFlag(quolmar::TSkinData::xcFastReport));
-        QVERIFY(skin->SkinControls().testFlag(quolmar::TSkinData::xcEdit));
-        for (const char* name : {"Form1", "Edit1", "Button1", "Label3", "MainMenu1", "N1"})
-            QCOMPARE(form->findChild<QWidget*>(name) ? form->findChild<QWidget*>(name)->property("skin").toString()
-                                                     : form->property("skin").toString(),
-                     "(Good)");
-        QVERIFY(!qApp->styleSheet().isEmpty());
+        const quolmar::TSkinData::TSkinControls controls = skin->SkinControls();
+        QVERIFY(controls.testFlag(quolmar::TSkinData::xcEdit) && !controls.testFlag(quolmar::TSkinData::xcFastReport));
 
-        // A control tagged with DisableTag (modulo 100) keeps the plain look.
-        auto* plain = new QPushButton("plain", form->centralWidget());
-        plain->setProperty(quolmar::TSkinData::TagProperty, 199);
-        auto* skinned = new QPushButton("skinned", form->centralWidget());
-        skinned->setProperty(quolmar::TSkinData::TagProperty, 98);
-        plain->show();
-        skinned->show();
-        QVERIFY(!plain->property("skin").isValid());
-        QCOMPARE(skinned->property("skin").toString(), "(Good)");
-    }
-
-    void skinCanBeSwitchedOffAndOn()
-    {
-        auto* skin = form->findChild<quolmar::TSkinData*>("SkinData1");
-        const QColor skinnedWindow = QApplication::palette().color(QPalette::Window);
-        skin->setActive(false);
-        QVERIFY(qApp->styleSheet().isEmpty());
-        QVERIFY(!button1->property("skin").isValid());
-        QVERIFY(QApplication::palette().color(QPalette::Window) != skinnedWindow);
-        skin->setSkinStore("(Other)");  // changed while off: nothing to undo
-        skin->setSkinStore("(Good)");
-        skin->setActive(true);
-        QVERIFY(!qApp->styleSheet().isEmpty());
-        QCOMPARE(button1->property("skin").toString(), "(Good)");
-        QCOMPARE(QApplication::palette().color(QPalette::Window), skinnedWindow);
+        // The whole application wears it: its style sheet and its palette.
+        QFile qss(skin->SkinStream() + "/skin.qss");
+        QVERIFY(qss.open(QIODevice::ReadOnly | QIODevice::Text));
+        QCOMPARE(qApp->styleSheet(), QString::fromUtf8(qss.readAll()));
+        QCOMPARE(QApplication::palette().color(QPalette::Window), QColor("#fde4c3"));
+        QCOMPARE(edit1->font().pixelSize(), 11);
     }
 };
 

@@ -9,7 +9,7 @@ void ModalWatcher::Poll()
     if (!modal || !modal->isVisible() || handled_.contains(modal))
         return;
     handled_.append(modal);
-    Seen seen{modal->metaObject()->className(), modal->windowTitle(), {}, {}, modal->property("skin")};
+    Seen seen{modal->metaObject()->className(), modal->windowTitle(), {}, {}, modal->font()};
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         seen.text = box->text();
         for (QAbstractButton* button : box->buttons())

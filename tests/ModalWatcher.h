@@ -15,7 +15,7 @@ public:
     struct Seen {
         QString className, title, text;
         QStringList buttons;
-        QVariant skin;
+        QFont font;
     };
 
     // `close` receives each new modal window once and must close it. The watcher

@@ -2,36 +2,30 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <set>
+#include <iterator>
 
 #include "RelationTexts.h"
 #include "Verdict.h"
 
 using namespace quolmar;
 
-TEST(Verdict, LabelTextsAreExact)
+// Every text a verdict can show, exactly: the spaces after entry 2 and before
+// entries 5 and 17 are part of them.
+TEST(Verdict, EveryLabelByDifference)
 {
-    // The spaces are part of the texts.
-    EXPECT_EQ(RelationLabels[2], "\xE6\xB0\xB4\xE7\x81\xAB\xE4\xB8\x8D\xE7\x9B\xB8\xE5\xAE\xB9 ");        // "水火不相容 "
-    EXPECT_EQ(RelationLabels[5], " \xE5\xB8\xAE\xE4\xBD\xA0\xE5\x81\x9A\xE4\xBA\x8B\xE7\x9A\x84\xE4\xBA\xBA");  // " 帮你做事的人"
-    EXPECT_EQ(RelationLabels[17], " \xE5\xBF\xA0\xE5\xBF\x83\xE7\x9A\x84\xE4\xBA\xBA");                  // " 忠心的人"
-    EXPECT_EQ(SpecialVerdictText, "\xE7\x94\x9C\xE8\x9C\x9C\xEF\xBC\x8C\xE7\x9B\xB8\xE4\xBC\xB4\xE4\xB8\x80\xE7\x94\x9F!");
-    EXPECT_EQ(FallbackRelationLabel, "\xE5\x85\xB3\xE7\xB3\xBB\xE5\xA5\x87\xE6\x80\xAA");  // 关系奇怪
-
-    std::set<std::string_view> distinct(RelationLabels.begin(), RelationLabels.end());
-    distinct.insert(FallbackRelationLabel);
-    EXPECT_EQ(distinct.size(), 27u);
-}
-
-TEST(Verdict, LabelByDifference)
-{
-    const struct { std::uint64_t difference; std::string_view label; } cases[] = {
-        {0, "亲密无间"}, {1, "永远和你在一起"}, {12, "爱你的人"}, {24, "伴终生"}, {25, "恨你又爱你"},
-        {26, "关系奇怪"}, {27, "关系奇怪"}, {1000, "关系奇怪"},
-        {std::numeric_limits<std::uint64_t>::max(), "关系奇怪"},
+    const std::string_view labels[] = {
+        "亲密无间", "永远和你在一起", "水火不相容 ", "知心朋友", "心上人", " 帮你做事的人", "帮你的人",
+        "面和心不合", "男女关系不正常", "情投意合", "关系马虎", "尊敬你的人", "爱你的人", "适合你的",
+        "说你坏话的人", "克星", "救星", " 忠心的人", "狼心狗肺的人", "单相思", "山盟海誓", "情敌",
+        "服从你的人", "永远在一起", "伴终生", "恨你又爱你",
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(GetRelationLabel(c.difference), c.label) << c.difference;
+    static_assert(std::size(labels) == 26);
+    for (std::uint64_t difference = 0; difference < std::size(labels); ++difference)
+        EXPECT_EQ(GetRelationLabel(difference), labels[difference]) << difference;
+    for (std::uint64_t difference : {std::uint64_t{26}, std::uint64_t{27}, std::uint64_t{1000},
+                                     std::numeric_limits<std::uint64_t>::max()})
+        EXPECT_EQ(GetRelationLabel(difference), "关系奇怪") << difference;
+    EXPECT_EQ(SpecialVerdictText, "甜蜜，相伴一生!");  // a full-width comma, an ASCII mark
 }
 
 TEST(Verdict, BuiltInPair)

@@ -37,6 +37,7 @@ private slots:
 
     void init()
     {
+        FailOnBrokenLook();
         form1 = std::make_unique<TForm1>();
         form2 = std::make_unique<TForm2>();
         form1->SetAboutForm(form2.get());

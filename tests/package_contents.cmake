@@ -16,7 +16,9 @@ foreach(path IN ITEMS
         ./usr/share/metainfo/${APP_ID}.metainfo.xml
         ./usr/share/icons/hicolor/16x16/apps/${APP_ID}.png
         ./usr/share/icons/hicolor/32x32/apps/${APP_ID}.png
+        ./usr/share/icons/hicolor/48x48/apps/${APP_ID}.png
         ./usr/share/icons/hicolor/256x256/apps/${APP_ID}.png
+        ./usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
         ./usr/share/man/man6/quolmar.6.gz
         ./usr/share/doc/quolmar/copyright
         ./usr/share/doc/quolmar/changelog.gz)
@@ -27,7 +29,7 @@ foreach(path IN ITEMS
 endforeach()
 
 foreach(field_and_pattern IN ITEMS "Depends|libqt6widgets6" "Depends|fonts-wqy-microhei" "Recommends|xdg-utils"
-        "Recommends|qt6-translations-l10n" "Recommends|fcitx5-frontend-qt6" "Section|games" "Maintainer|@")
+        "Recommends|qt6-translations-l10n" "Recommends|qt6-wayland" "Recommends|fcitx5-frontend-qt6" "Section|games" "Maintainer|@")
     string(REPLACE "|" ";" pair "${field_and_pattern}")
     list(GET pair 0 field)
     list(GET pair 1 pattern)

@@ -1,6 +1,6 @@
-# Runs GENERATOR (a Python script) with `--output OUTPUT` and fails unless what it
+# Runs GENERATOR (a Python script) with OPTIONS and `--output OUTPUT` and fails unless what it
 # writes equals COMMITTED byte for byte: one file, or a folder of files.
-execute_process(COMMAND ${PYTHON} ${GENERATOR} --output ${OUTPUT} RESULT_VARIABLE result)
+execute_process(COMMAND ${PYTHON} ${GENERATOR} ${OPTIONS} --output ${OUTPUT} RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "${GENERATOR} failed (${result})")
 endif()

@@ -2,6 +2,12 @@
 """Draws the program's pixel-art icons as XPM files, each at 32x32 and 16x16.
 
     tools/draw_icons.py --output resources/icons
+    tools/draw_icons.py --hicolor --output packaging/icons
+
+The second form writes the application icon for the desktop's hicolor theme:
+PNGs at 16, 24, 32, 48, 64, 128 and 256 pixels, every art pixel a square of
+whole device pixels (24 is the 16-pixel drawing with a border), and an SVG of
+the 32-pixel grid as squares.
 
 Each size is drawn on its own pixel grid rather than scaled, so the small icons
 stay crisp. Colours come from the classic 16-colour palette; '.' is transparent.
@@ -10,6 +16,8 @@ Standard library only.
 import argparse
 import math
 import os
+import struct
+import zlib
 
 PALETTE = {  # XPM key: colour
     ".": "None",
@@ -58,6 +66,55 @@ class Canvas:
         lines[-1] = lines[-1].rstrip(",")
         return (f"/* XPM */\n/* Drawn by tools/draw_icons.py; do not edit. */\n"
                 f"static const char *{name}[] = {{\n" + "\n".join(lines) + "\n};\n")
+
+
+    def rgba(self, key):
+        colour = PALETTE[key]
+        return (0, 0, 0, 0) if colour == "None" else tuple(int(colour[i:i + 2], 16) for i in (1, 3, 5)) + (255,)
+
+    def png(self, factor, border=0):
+        """Each art pixel as a factor x factor square, inside a transparent border."""
+        side = self.size * factor + 2 * border
+        blank = (0, 0, 0, 0)
+        rows = []
+        for y in range(side):
+            ay = (y - border) // factor
+            row = bytearray(b"\0")  # filter: none
+            for x in range(side):
+                ax = (x - border) // factor
+                inside = 0 <= y - border < self.size * factor and 0 <= x - border < self.size * factor
+                row += bytes(self.rgba(self.pixels[ay][ax]) if inside else blank)
+            rows.append(bytes(row))
+
+        def chunk(kind, data):
+            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", side, side, 8, 6, 0, 0, 0))
+                + chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) + chunk(b"IEND", b""))
+
+    def svg(self):
+        """The grid as squares, one path per colour, so it scales without blur."""
+        paths = []
+        for key in sorted({k for row in self.pixels for k in row} - {"."}):
+            runs = []
+            for y, row in enumerate(self.pixels):
+                x = 0
+                while x < self.size:
+                    if row[x] != key:
+                        x += 1
+                        continue
+                    start = x
+                    while x < self.size and row[x] == key:
+                        x += 1
+                    runs.append(f"M{start} {y}h{x - start}v1h{start - x}z")
+            paths.append(f'  <path fill="{PALETTE[key].lower()}" d="{"".join(runs)}"/>')
+        return (f'<?xml version="1.0" encoding="UTF-8"?>\n<!-- Drawn by tools/draw_icons.py; do not edit. -->\n'
+                f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.size}" height="{self.size}" '
+                f'viewBox="0 0 {self.size} {self.size}" shape-rendering="crispEdges">\n' + "\n".join(paths) + "\n</svg>\n")
+
+
+# hicolor size: (the grid it is drawn from, pixels per art pixel, border)
+HICOLOR = {16: (16, 1, 0), 24: (16, 1, 4), 32: (32, 1, 0), 48: (16, 3, 0), 64: (32, 2, 0), 128: (32, 4, 0),
+           256: (32, 8, 0)}
 
 
 def disc(cx, cy, r):
@@ -128,9 +185,17 @@ ICONS = {"mainicon": smiley, "heart": heart, "eye": eye}
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--output", required=True, help="folder to write the .xpm files into")
+    parser.add_argument("--output", required=True, help="folder to write the files into")
+    parser.add_argument("--hicolor", action="store_true", help="the application icon for the hicolor theme")
     args = parser.parse_args()
     os.makedirs(args.output, exist_ok=True)
+    if args.hicolor:
+        for side, (grid, factor, border) in HICOLOR.items():
+            with open(os.path.join(args.output, f"{side}x{side}.png"), "wb") as f:
+                f.write(smiley(grid).png(factor, border))
+        with open(os.path.join(args.output, "scalable.svg"), "w", encoding="ascii", newline="\n") as f:
+            f.write(smiley(32).svg())
+        return
     for name, draw in ICONS.items():
         for size in (32, 16):
             symbol = f"{name}_{size}"

@@ -1,5 +1,5 @@
 #pragma once
-// Benchmark builds only: ends the program right after a window's first paint,
+// Benchmark builds only: ends the program right after its first paint,
 // so that start-up can be timed from launch to a window on the screen.
 
 #include <QCoreApplication>
@@ -9,7 +9,8 @@
 
 class FirstPaintExit : public QObject {
 public:
-    explicit FirstPaintExit(QObject* window) : QObject(window) { window->installEventFilter(this); }
+    // Watches `watched`: a window, or the application for every window.
+    explicit FirstPaintExit(QObject* watched) : QObject(watched) { watched->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override

@@ -1,0 +1,92 @@
+#include "Program.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QRegularExpression>
+#include <QTranslator>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "ProgramInfo.h"
+
+namespace {
+
+void Print(const QString& text)
+{
+    std::fputs(text.toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
+void AnswerCommandLine(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    // Qt's own options are single-dash words (-platform, -reverse): never letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({"h", "help"}, "显示本帮助并退出");
+    const QCommandLineOption version({"v", "version"}, "显示版本并退出");
+    parser.addOptions({help, version});
+    parser.parse(arguments);  // anything else is Qt's, or ignored
+    if (parser.isSet(help)) {
+        Print(QString("用法：%1 [选项]\n"
+                      "输入两个人的姓名，看看你们之间是什么关系。\n\n"
+                      "选项：\n"
+                      "  -h, --help     显示本帮助并退出\n"
+                      "  -v, --version  显示版本并退出\n\n"
+                      "Qt 的标准选项（如 -platform、-style）照常可用。\n")
+                  .arg(QFileInfo(arguments.value(0, "quolmar")).fileName()));
+        std::exit(0);
+    }
+    if (parser.isSet(version)) {
+        Print(QString("Quolmar器 %1\n").arg(ProgramVersion));
+        std::exit(0);
+    }
+}
+
+// The layout is designed in pixels and the icons are pixel art: every scale is
+// a whole factor, rounded up so that nothing is smaller than the desktop asks.
+void ScaleByWholeFactors()
+{
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Ceil);
+    // Factors set by hand bypass the rounding: round them up too.
+    for (const char* variable : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"}) {
+        QString value = qEnvironmentVariable(variable);
+        static const QRegularExpression number(R"((?<![\w.])\d*\.\d+)");
+        for (QRegularExpressionMatch match = number.match(value); match.hasMatch(); match = number.match(value))
+            value.replace(match.capturedStart(), match.capturedLength(),
+                          QString::number(std::ceil(match.captured().toDouble())));
+        if (!value.isEmpty())
+            qputenv(variable, value.toUtf8());
+    }
+}
+
+}  // namespace
+
+void PrepareProgram(int argc, char* argv[])
+{
+    AnswerCommandLine(argc, argv);
+    ScaleByWholeFactors();
+}
+
+void DressProgram()
+{
+    // Every text a user sees is Simplified Chinese, Qt's own buttons and menus too.
+    auto* qtTranslation = new QTranslator(qApp);
+    if (qtTranslation->load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTranslation);
+
+    // Wayland compositors match the window to its desktop entry by this name.
+    QGuiApplication::setDesktopFileName(AppId);
+
+    QIcon mainIcon;  // MAINICON
+    mainIcon.addFile(":/icons/mainicon_32.xpm");
+    mainIcon.addFile(":/icons/mainicon_16.xpm");
+    QGuiApplication::setWindowIcon(mainIcon);
+}
