@@ -21,7 +21,7 @@ TForm2::TForm2(QWidget* parent)
 {
     ui->setupUi(this);
     quolmar::KeepDesignedSize(this);
-    move(DesignedPosition);  // the frame's position, as a window manager places it
+    quolmar::PlaceFrame(this, DesignedPosition);
 
     // The form holds the texts; the facts in them come from the build.
     ui->Label1->setText(ui->Label1->text().arg(ProgramVersion));

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace quolmar {
 
@@ -63,6 +64,16 @@ private:
 };
 
 }  // namespace
+
+void PlaceFrame(QWidget* window, const QPoint& position)
+{
+    // QWidget::move places the frame only until the native window exists: place
+    // it before anything creates that, and the window manager needs no correction.
+    if (!window->testAttribute(Qt::WA_WState_Created))
+        window->move(position);
+    else
+        window->windowHandle()->setFramePosition(position);
+}
 
 void KeepDesignedSize(QWidget* window)
 {

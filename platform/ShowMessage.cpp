@@ -60,17 +60,6 @@ protected:
         return handled;
     }
 
-    void showEvent(QShowEvent* event) override
-    {
-        QMessageBox::showEvent(event);  // sizes the box to its text
-        KeepDesignedSize(this);
-        // Centred frame and all; Qt's own guess leaves it above the centre.
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect area = screen->geometry();
-            const QSize outer = size().grownBy(KnownFrameMargins());
-            move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
-        }
-    }
 };
 
 }  // namespace
@@ -89,6 +78,15 @@ void ShowMessage(const QString& text)
         const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + TitleBarExtra;
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
                       grid->columnCount());
+    }
+    // Centred frame and all, where Qt's own guess leaves it above the centre: the
+    // box sizes itself on a layout request, and is placed before it is created.
+    QEvent layoutRequest(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(&box, &layoutRequest);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        const QSize outer = box.size().grownBy(KnownFrameMargins());
+        PlaceFrame(&box, {area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2});
     }
     box.exec();
 }
