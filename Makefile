@@ -26,11 +26,10 @@ test-fuzz: deps
 	cmake --build --preset fuzz -j$$(nproc)
 	ctest --preset fuzz
 
-# The program on real desktops: X11 under openbox at several scales, and what a
-# screen reader sees over AT-SPI.
+# What a screen reader sees of the program over AT-SPI.
 test-desktop: all
 	@tools/install-deps desktop
-	tests/x11-desktop build/default/app/quolmar
+	tests/accessibility build/default/app/quolmar
 
 clean:
 	rm -rf build

@@ -67,12 +67,23 @@ private:
 
 void PlaceFrame(QWidget* window, const QPoint& position)
 {
-    // QWidget::move places the frame only until the native window exists: place
-    // it before anything creates that, and the window manager needs no correction.
-    if (!window->testAttribute(Qt::WA_WState_Created))
-        window->move(position);
-    else
-        window->windowHandle()->setFramePosition(position);
+    window->move(position);
+    // Qt places the frame where the frame's size is known when the native window
+    // is made; for the first window of a run it is not, and the window manager
+    // puts the client area there instead. Once it has framed the window, move it.
+    auto* placer = new QTimer(window);
+    placer->setInterval(20);
+    QObject::connect(placer, &QTimer::timeout, window, [window, placer, position, tries = 0]() mutable {
+        if (!window->isVisible() || window->windowHandle()->frameMargins().isNull()) {
+            if (++tries > 100)
+                placer->deleteLater();  // no frame comes: nothing to correct
+            return;
+        }
+        if (window->frameGeometry().topLeft() != position)
+            window->move(position);  // the frame's size known, Qt now places the frame
+        placer->deleteLater();
+    });
+    placer->start();
 }
 
 void KeepDesignedSize(QWidget* window)

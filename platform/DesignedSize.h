@@ -6,8 +6,9 @@ class QWidget;
 
 namespace quolmar {
 
-// Places the window's frame, title bar and all, at `position` on the screen, as
-// a window manager honours it. (Wayland lets no client place its windows.)
+// Places the window's frame, title bar and all, at `position` on the screen,
+// as a window manager honours it; call before the window is first shown.
+// (Wayland lets no client place its windows.)
 void PlaceFrame(QWidget* window, const QPoint& position);
 
 // Call once the window's minimum and maximum sizes are its designed size (or its

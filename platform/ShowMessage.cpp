@@ -60,6 +60,22 @@ protected:
         return handled;
     }
 
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);  // sizes the box to its text
+        KeepDesignedSize(this);
+        // Centred frame and all, where Qt's own guess leaves it above the centre.
+        // The box is a native window by now: place its client area inside the
+        // frame the window manager gives the program's other windows.
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->geometry();
+            const QMargins frame = KnownFrameMargins();
+            const QSize outer = size().grownBy(frame);
+            move(area.x() + (area.width() - outer.width()) / 2 + frame.left(),
+                 area.y() + (area.height() - outer.height()) / 2 + frame.top());
+        }
+    }
+
 };
 
 }  // namespace
@@ -78,15 +94,6 @@ void ShowMessage(const QString& text)
         const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + TitleBarExtra;
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
                       grid->columnCount());
-    }
-    // Centred frame and all, where Qt's own guess leaves it above the centre: the
-    // box sizes itself on a layout request, and is placed before it is created.
-    QEvent layoutRequest(QEvent::LayoutRequest);
-    QCoreApplication::sendEvent(&box, &layoutRequest);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        const QSize outer = box.size().grownBy(KnownFrameMargins());
-        PlaceFrame(&box, {area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2});
     }
     box.exec();
 }
