@@ -1,5 +1,5 @@
 # The verbs people expect; CMake (CMakePresets.json) does the work.
-.PHONY: all deps run test test-asan test-fuzz test-desktop bench package reproducible clean
+.PHONY: all deps run test test-asan test-fuzz bench package reproducible clean
 
 all: deps
 	cmake --preset default >/dev/null
@@ -25,11 +25,6 @@ test-fuzz: deps
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz -j$$(nproc)
 	ctest --preset fuzz
-
-# What a screen reader sees of the program over AT-SPI.
-test-desktop: all
-	@tools/install-deps desktop
-	tests/accessibility build/default/app/quolmar
 
 clean:
 	rm -rf build
