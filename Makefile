@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The verbs people expect; CMake (CMakePresets.json) does the work.
 .PHONY: all deps run test test-asan test-fuzz bench package reproducible clean
 

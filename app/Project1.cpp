@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up: the application, its title, the main window, the About window, the loop.
 #include "Application.h"
 #include "Program.h"

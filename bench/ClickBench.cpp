@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One press of the calculate button with both fields at their maximum length
 // (32,767 characters): typed text to GBK, both scores and the verdict.
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // GetNameStrokes over a corpus of realistic names, against a baseline that only
 // reads the same bytes, so the figure shows what the table lookups cost.
 #include <benchmark/benchmark.h>

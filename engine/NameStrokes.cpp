@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "NameStrokes.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every text the verdict can produce, and the built-in pair of names.
 // UTF-8 here; the window displays them as they are.

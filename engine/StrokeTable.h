@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The stroke count of every hanzi of GB2312, indexed by code point.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Run by CPack after it writes the .deb: rebuilds it with dpkg-deb, every time
 # in it set to the changelog's date, so that two builds give the same bytes.
 foreach(deb IN LISTS CPACK_PACKAGE_FILES)

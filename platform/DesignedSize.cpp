@@ -1,9 +1,9 @@
+// SPDX-License-Identifier: MIT
 #include "DesignedSize.h"
 
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -22,6 +22,12 @@ public:
     {
         setObjectName("DesignedSizeKeeper");
         window->installEventFilter(this);
+        settle_.setSingleShot(true);
+        settle_.setInterval(250);
+        connect(&settle_, &QTimer::timeout, this, [this] {
+            if (!imposing_ && !(window_->windowState() & Imposed) && window_->size() != designed_)
+                window_->resize(designed_);
+        });
     }
 
     void Open()
@@ -36,31 +42,32 @@ public:
     }
 
 protected:
+    // A compositor that imposes a size says so with the window's state; asked,
+    // it lets go the same way. Any other size (a dragged edge) and the size it
+    // leaves behind are undone here, once the window has settled.
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::WindowStateChange && (window_->windowState() & Imposed))
-            Later([](QWidget* window) { window->setWindowState(window->windowState() & ~Imposed); });
-        else if (event->type() == QEvent::Resize && !(window_->windowState() & Imposed))
-            Later([this](QWidget* window) {
-                if (!(window->windowState() & Imposed) && window->size() != designed_)
-                    window->resize(designed_);
+        if (event->type() == QEvent::WindowStateChange && (window_->windowState() & Imposed)) {
+            imposing_ = true;
+            QTimer::singleShot(0, window_, [window = window_] {  // once the platform has taken the size
+                // Asked of the native window, so the widget's state stays the
+                // compositor's until the compositor answers.
+                window->windowHandle()->setWindowStates(window->windowState() & ~Imposed);
             });
+        } else if (event->type() == QEvent::WindowStateChange) {
+            imposing_ = false;
+            settle_.start();
+        } else if (event->type() == QEvent::Resize && !imposing_) {
+            settle_.start();
+        }
         return false;
     }
 
 private:
-    // After the event: the platform has finished taking the size it was given.
-    template <typename Action>
-    void Later(Action action)
-    {
-        QTimer::singleShot(0, window_, [window = QPointer<QWidget>(window_), action] {
-            if (window)
-                action(window);
-        });
-    }
-
     QWidget* window_;
     QSize designed_;
+    QTimer settle_;
+    bool imposing_ = false;
 };
 
 }  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A window of one designed size, which the user can neither resize nor maximize.
 

@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include "Gbk.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+
+#include <algorithm>
 
 namespace quolmar {
 
@@ -39,6 +42,18 @@ std::string ToGbkByCodePoint(const QString& text)
     return bytes;
 }
 
+// ICU drops only default-ignorable code points it cannot map (Unicode's
+// Default_Ignorable_Code_Point); in the Basic Multilingual Plane they are
+// these, and beyond it any character is checked the slow way.
+bool MayBeDropped(char16_t unit)
+{
+    return unit == 0x00AD || unit == 0x034F || unit == 0x061C || (unit >= 0x115F && unit <= 0x1160) ||
+           (unit >= 0x17B4 && unit <= 0x17B5) || (unit >= 0x180B && unit <= 0x180F) ||
+           (unit >= 0x200B && unit <= 0x200F) || (unit >= 0x202A && unit <= 0x202E) ||
+           (unit >= 0x2060 && unit <= 0x206F) || unit == 0x3164 || (unit >= 0xD800 && unit <= 0xDFFF) ||
+           (unit >= 0xFE00 && unit <= 0xFE0F) || unit == 0xFEFF || unit == 0xFFA0 || (unit >= 0xFFF0 && unit <= 0xFFF8);
+}
+
 qsizetype CodePointCount(const QString& text)
 {
     qsizetype count = 0;
@@ -57,9 +72,12 @@ std::string ToGbk(const QString& text)
     QStringEncoder encoder("GBK", QStringConverter::Flag::Stateless);
     Q_ASSERT(encoder.isValid());
     const QByteArray bytes = encoder.encode(text);
+    const auto exact = [&] { return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())); };
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return MayBeDropped(c.unicode()); }))
+        return exact();  // nothing ICU could have dropped: no need to decode it back
     QStringDecoder decoder("GBK", QStringConverter::Flag::Stateless);
     if (QString(decoder.decode(bytes)).size() == CodePointCount(text))
-        return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        return exact();
     return ToGbkByCodePoint(text);
 }
 

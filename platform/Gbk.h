@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Typed text as the engine takes it: GBK bytes (code page 936).
 

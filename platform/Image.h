@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A picture shown at its natural size from the box's top-left corner. Pixel art:
 // on a scaled screen each of its pixels is a square of whole screen pixels,

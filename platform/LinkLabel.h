@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A label that is a link: clicked with the mouse, or reached with Tab and
 // pressed with Enter or Space; a screen reader meets it as a link it can press.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Hands an address to the desktop, which opens it in the user's browser.
 

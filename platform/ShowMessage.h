@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The plain message box: the application title as caption, the text, one OK button.
 

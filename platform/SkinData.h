@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The skin component: placed on the main form, it dresses every window of the
 // program in an embedded skin (a Qt style sheet and its palette) once it is active.

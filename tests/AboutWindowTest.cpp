@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The About window, opened from the main window's menu as a user opens it.
 #include <QAccessible>
 #include <QAction>

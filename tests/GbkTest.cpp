@@ -1,4 +1,6 @@
+// SPDX-License-Identifier: MIT
 // Typed text to GBK bytes, as the engine receives it.
+#include <QStringEncoder>
 #include <QTest>
 
 #include "Gbk.h"
@@ -29,6 +31,25 @@ private slots:
         QTest::newRow("zero-width space in a name") << "张" + QString(QChar(0x200B)) + "三"
                                                     << QByteArray("\xD5\xC5?\xC8\xFD");
         QTest::newRow("emoji with variation selector") << "❤️" << QByteArray("??");
+    }
+
+    // Every character ICU drops without a word still becomes one '?': checked
+    // over the whole Basic Multilingual Plane, next to a hanzi.
+    void noCharacterIsDropped()
+    {
+        QStringEncoder icu("GBK", QStringConverter::Flag::Stateless);
+        int dropped = 0;
+        for (char32_t c = 1; c <= 0xFFFF; ++c) {
+            if (c >= 0xD800 && c <= 0xDFFF)
+                continue;
+            const QString character{QChar(char16_t(c))};
+            if (!QByteArray(icu.encode(character)).isEmpty())
+                continue;
+            ++dropped;
+            const std::string bytes = quolmar::ToGbk("张" + character);
+            QVERIFY2(bytes == "\xD5\xC5?", qPrintable(QString::number(uint(c), 16)));
+        }
+        QVERIFY(dropped > 0);  // ICU still drops some: the check means something
     }
 
     void encodes()

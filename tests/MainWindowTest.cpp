@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window driven as a user drives it: typing, clicking, reading.
 #include <QAccessible>
 #include <QAction>

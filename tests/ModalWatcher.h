@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Catches the modal windows that a step opens, while the step runs: each one is
 // recorded and then closed by `close`, so a test can drive code that calls exec().

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two-byte walk over a name's GBK bytes.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A Qt Test main that starts the application as the program does (title, Qt's
 // Chinese texts, icon), so the windows under test meet the same environment.

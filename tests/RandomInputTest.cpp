@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A long seeded random walk of user events over the main window, checking the
 // window's invariants after every step. QUOLMAR_RANDOM_SEED and
 // QUOLMAR_RANDOM_STEPS override the seed and the number of steps.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one line a user reads when Qt's platform cannot start.
 #include <QTest>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The generated table: its shape over every cell, and the rows people check by hand.
 #include <gtest/gtest.h>
 

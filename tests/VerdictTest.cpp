@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The verdict for a pair of names: the built-in pair first, then the label.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The windows on a real Wayland compositor (tests/with-weston starts one):
 // sizes, a verdict, the message box, the About window, and what a title bar's
 // maximize button asks for, which a compositor may grant whatever the window wants.

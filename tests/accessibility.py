@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Starts PROGRAM and reads its AT-SPI tree as a screen reader does: the name
 fields labelled by their labels, the focus order, the About window's link, and
 the events one verdict sends. Prints what it saw; exits 1 on any fault."""

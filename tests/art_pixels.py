@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Finds a pixel-art icon in a screenshot and checks that each of its opaque art
 pixels is drawn as a FACTOR x FACTOR square of its own colour.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Builds the Debian package into OUTPUT with CPack (from BUILD_DIR) and checks
 # that it holds the program and its desktop integration, with sound relations.
 file(REMOVE_RECURSE ${OUTPUT})

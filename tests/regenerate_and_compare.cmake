@@ -1,7 +1,11 @@
+# SPDX-License-Identifier: MIT
 # Runs GENERATOR (a Python script) with OPTIONS and `--output OUTPUT` and fails unless what it
 # writes equals COMMITTED byte for byte: one file, or a folder of files.
 execute_process(COMMAND ${PYTHON} ${GENERATOR} ${OPTIONS} --output ${OUTPUT} RESULT_VARIABLE result)
-if(NOT result EQUAL 0)
+if(result EQUAL 77)
+    message("SKIPPED: the host's source data is another version than the generator's")
+    return()
+elseif(NOT result EQUAL 0)
     message(FATAL_ERROR "${GENERATOR} failed (${result})")
 endif()
 

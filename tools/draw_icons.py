@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Draws the program's pixel-art icons as XPM files, each at 32x32 and 16x16.
 
     tools/draw_icons.py --output resources/icons

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by the tools that drive the program on a virtual X display.
 # start_virtual_display: starts Xvfb and a window manager and exports DISPLAY;
 # both end with the calling script. find_main_window: waits for the main window

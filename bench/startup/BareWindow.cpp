@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Baselines for start-up: a bare Qt window of the main window's size and, with
 // the argument "text", the same window with a menu bar and one line of Chinese
 // text, which is what loading the fonts and drawing any text costs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Benchmark builds only: ends the program right after its first paint,
 // so that start-up can be timed from launch to a window on the screen.

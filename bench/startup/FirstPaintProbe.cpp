@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Linked beside the program's own main for the start-up benchmark: ends the
 // program right after its first paint.
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: two names of arbitrary bytes through the score and the
 // verdict, checked against an independent reading of the rules.
 #include <fuzzer/FuzzedDataProvider.h>
