@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -39,6 +40,7 @@ public:
         if (layout && layout->sizeConstraint() == QLayout::SetFixedSize)
             layout->setSizeConstraint(QLayout::SetMinimumSize);
         window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        WatchMinimize();
     }
 
 protected:
@@ -59,8 +61,25 @@ protected:
             settle_.start();
         } else if (event->type() == QEvent::Resize && !imposing_) {
             settle_.start();
+        } else if (event->type() == QEvent::Show) {
+            WatchMinimize();
         }
         return false;
+    }
+
+    // A title bar drawn by Qt offers minimize on every window, and no Wayland
+    // client can bring a minimized window back: a modal window minimized would
+    // leave the program blocked behind it, so it closes instead.
+    void WatchMinimize()
+    {
+        QWindow* handle = window_->windowHandle();
+        if (!handle || handle == watched_)
+            return;
+        watched_ = handle;
+        connect(handle, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+            if (state == Qt::WindowMinimized && window_->isModal())
+                QTimer::singleShot(0, window_, &QWidget::close);
+        });
     }
 
 private:
@@ -68,6 +87,7 @@ private:
     QSize designed_;
     QTimer settle_;
     bool imposing_ = false;
+    QPointer<QWindow> watched_;
 };
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <QSpacerItem>
 #include <QWindow>
 
+#include <algorithm>
+
 #include "Application.h"
 #include "DesignedSize.h"
 
@@ -17,8 +19,11 @@ namespace quolmar {
 
 namespace {
 
-// Room the title bar needs beside the caption: icon, buttons and margins.
-constexpr int TitleBarExtra = 120;
+// Room a title bar needs beside the caption: icon, three buttons and margins,
+// and the least size of its type, whoever draws it (a window manager, or Qt
+// itself on Wayland).
+constexpr int TitleBarExtra = 150;
+constexpr int TitleBarFontPixels = 16;
 
 // The window manager's frame around a window, as another window of ours wears it;
 // before any is framed, none.
@@ -92,7 +97,9 @@ void ShowMessage(const QString& text)
     // A message box sizes itself to its text alone; make it wide enough for the
     // caption too, so the program's title is never cut short.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-        const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + TitleBarExtra;
+        QFont titleFont = box.font();
+        titleFont.setPixelSize(std::max(titleFont.pixelSize(), TitleBarFontPixels));
+        const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + TitleBarExtra;
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
                       grid->columnCount());
     }

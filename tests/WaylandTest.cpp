@@ -99,6 +99,24 @@ private slots:
         QCOMPARE(form2->size(), QSize(258, 96));
     }
 
+    // What a title bar's minimize button does: no Wayland client can bring a
+    // minimized window back, so a modal one closes rather than block the program.
+    void minimizedDialogsClose()
+    {
+        int closedThemselves = 0;
+        ModalWatcher watcher([&](QWidget* modal) {
+            modal->windowHandle()->setWindowState(Qt::WindowMinimized);
+            if (QTest::qWaitFor([&] { return !modal->isVisible(); }, 5000))
+                ++closedThemselves;
+            else
+                modal->close();
+        });
+        QTest::mouseClick(form1->findChild<QPushButton*>("Button1"), Qt::LeftButton);  // both names empty
+        form1->findChild<QAction*>("a1")->trigger();
+        QCOMPARE(closedThemselves, 2);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
     void exitFromTheMenuEndsWithStatusZero()
     {
         QTimer::singleShot(100, form1.get(), [this] { form1->findChild<QAction*>("x1")->trigger(); });
