@@ -58,6 +58,16 @@ private slots:
         QCOMPARE(form1->windowHandle()->size(), form1->size());
     }
 
+    // tests/with-weston --scale N: the compositor's scale, a whole factor as it is.
+    void scalesAsTheCompositorAsks()
+    {
+        const qreal scale = qEnvironmentVariableIsSet("QUOLMAR_WAYLAND_SCALE")
+                                ? qEnvironmentVariable("QUOLMAR_WAYLAND_SCALE").toDouble()
+                                : 1.0;
+        QCOMPARE(form1->devicePixelRatio(), scale);
+        QCOMPARE(form1->centralWidget()->size(), QSize(252, 176));  // in designed pixels
+    }
+
     void givesAVerdict()
     {
         // Typed keys would go through the input method, which a compositor without

@@ -1,12 +1,12 @@
 # SPDX-License-Identifier: MIT
 # Sourced by the tools that drive the program on a virtual X display.
-# start_virtual_display: starts Xvfb and a window manager and exports DISPLAY;
+# start_virtual_display [WIDTHxHEIGHT]: starts Xvfb and a window manager and exports DISPLAY;
 # both end with the calling script. find_main_window: waits for the main window
 # and focuses it, printing its id.
 
 start_virtual_display() {
     local display=:$((90 + RANDOM % 400))
-    Xvfb "$display" -screen 0 1024x640x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb "$display" -screen 0 "${1:-1024x640}x24" -nolisten tcp >/dev/null 2>&1 &
     trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
     export DISPLAY=$display
     export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
