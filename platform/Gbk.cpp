@@ -47,6 +47,8 @@ std::string ToGbkByCodePoint(const QString& text)
 // these, and beyond it any character is checked the slow way.
 bool MayBeDropped(char16_t unit)
 {
+    if (unit < 0x00AD || (unit > 0x3164 && unit < 0xD800))  // most of what names are written in
+        return false;
     return unit == 0x00AD || unit == 0x034F || unit == 0x061C || (unit >= 0x115F && unit <= 0x1160) ||
            (unit >= 0x17B4 && unit <= 0x17B5) || (unit >= 0x180B && unit <= 0x180F) ||
            (unit >= 0x200B && unit <= 0x200F) || (unit >= 0x202A && unit <= 0x202E) ||
