@@ -32,11 +32,11 @@ TForm1::TForm1(QWidget* parent)
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::TForm1>()), Timer1(this)
 {
-    quolmar::PlaceFrame(this, DesignedPosition);  // before the menu bar creates the native window
     ui->setupUi(this);
     // Not resizable: the designed client area plus the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     quolmar::KeepDesignedSize(this);
+    quolmar::PlaceFrame(this, DesignedPosition);
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui->x1, &QAction::triggered, this, &TForm1::x1Click);

@@ -57,16 +57,15 @@ QString DescribeStartFailure(const QString& complaint, const QString& fatal)
         return QString("%1 cannot start: there is no Qt platform plugin \"%2\"; the installed ones are: %3")
             .arg(program, plugin, available.hasMatch() ? available.captured(1) : QString("(none)"));
     }
+    const QString noDisplay = program + " needs a graphical display: ";
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    QString description;
     if (platform.isEmpty() && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        description = "neither DISPLAY nor WAYLAND_DISPLAY is set";
-    else
-        description = platform.isEmpty() ? QString("no display could be opened")
-                                         : QString("the platform \"%1\" could not start").arg(QString(platform));
-    if (!complaint.isEmpty() && !description.startsWith("neither"))
+        return noDisplay + "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    QString description = platform.isEmpty() ? QString("no display could be opened")
+                                             : QString("the platform \"%1\" could not start").arg(QString(platform));
+    if (!complaint.isEmpty())
         description += " (" + complaint + ")";
-    return program + " needs a graphical display: " + description;
+    return noDisplay + description;
 }
 
 TApplication::BeforeQt::BeforeQt()

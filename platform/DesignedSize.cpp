@@ -26,7 +26,7 @@ public:
         settle_.setSingleShot(true);
         settle_.setInterval(250);
         connect(&settle_, &QTimer::timeout, this, [this] {
-            if (!imposing_ && !(window_->windowState() & Imposed) && window_->size() != designed_)
+            if (!(window_->windowState() & Imposed) && window_->size() != designed_)
                 window_->resize(designed_);
         });
     }
@@ -49,17 +49,14 @@ protected:
     // leaves behind are undone here, once the window has settled.
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::WindowStateChange && (window_->windowState() & Imposed)) {
-            imposing_ = true;
+        const bool imposed = window_->windowState() & Imposed;
+        if (event->type() == QEvent::WindowStateChange && imposed) {
             QTimer::singleShot(0, window_, [window = window_] {  // once the platform has taken the size
                 // Asked of the native window, so the widget's state stays the
                 // compositor's until the compositor answers.
                 window->windowHandle()->setWindowStates(window->windowState() & ~Imposed);
             });
-        } else if (event->type() == QEvent::WindowStateChange) {
-            imposing_ = false;
-            settle_.start();
-        } else if (event->type() == QEvent::Resize && !imposing_) {
+        } else if (event->type() == QEvent::WindowStateChange || (event->type() == QEvent::Resize && !imposed)) {
             settle_.start();
         } else if (event->type() == QEvent::Show) {
             WatchMinimize();
@@ -86,7 +83,6 @@ private:
     QWidget* window_;
     QSize designed_;
     QTimer settle_;
-    bool imposing_ = false;
     QPointer<QWindow> watched_;
 };
 
@@ -95,9 +91,12 @@ private:
 void PlaceFrame(QWidget* window, const QPoint& position)
 {
     window->move(position);
-    // Qt places the frame where the frame's size is known when the native window
-    // is made; for the first window of a run it is not, and the window manager
-    // puts the client area there instead. Once it has framed the window, move it.
+    // On X11 Qt places the frame where the frame's size is known when the native
+    // window is made; for the first window of a run it is not, and the window
+    // manager puts the client area there instead. Once it has framed the
+    // window, move it. (Elsewhere there is no frame to wait for.)
+    if (QGuiApplication::platformName() != "xcb")
+        return;
     auto* placer = new QTimer(window);
     placer->setInterval(20);
     QObject::connect(placer, &QTimer::timeout, window, [window, placer, position, tries = 0]() mutable {
