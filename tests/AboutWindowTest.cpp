@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "ModalWatcher.h"
+#include "ProgramWindows.h"
 #include "QtTestMain.h"
 #include "Unit1.h"
 #include "ProgramInfo.h"
@@ -24,11 +25,8 @@ public slots:
     void open(const QUrl& url) { opened << url; }
 };
 
-class AboutWindowTest : public QObject {
+class AboutWindowTest : public QObject, ProgramWindows {
     Q_OBJECT
-
-    std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TForm2> form2;
 
     // Chooses "关于(&a)"; `whileOpen` runs with the About window up and must close it.
     void OpenAbout(const std::function<void(TForm2*)>& whileOpen, std::vector<ModalWatcher::Seen>* seen = nullptr)
@@ -46,21 +44,8 @@ class AboutWindowTest : public QObject {
     void Close(TForm2* about) { QTest::mouseClick(about->findChild<QPushButton*>("Button1"), Qt::LeftButton); }
 
 private slots:
-    void init()
-    {
-        FailOnBrokenLook();
-        form1 = std::make_unique<TForm1>();
-        form2 = std::make_unique<TForm2>();
-        form1->SetAboutForm(form2.get());
-        form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form1.get()));
-    }
-
-    void cleanup()
-    {
-        form1.reset();
-        form2.reset();
-    }
+    void init() { QVERIFY(CreateWindows()); }
+    void cleanup() { DestroyWindows(); }
 
     void isBuiltAsDesigned()
     {

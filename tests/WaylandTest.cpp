@@ -11,15 +11,13 @@
 #include <memory>
 
 #include "ModalWatcher.h"
+#include "ProgramWindows.h"
 #include "QtTestMain.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
-class WaylandTest : public QObject {
+class WaylandTest : public QObject, ProgramWindows {
     Q_OBJECT
-
-    std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TForm2> form2;
 
     // What a title bar's maximize button does, then time for the compositor to
     // configure the window and for the window to answer. A wrong answer is a
@@ -36,21 +34,8 @@ class WaylandTest : public QObject {
 private slots:
     void initTestCase() { QCOMPARE(QGuiApplication::platformName(), "wayland"); }
 
-    void init()
-    {
-        FailOnBrokenLook();
-        form1 = std::make_unique<TForm1>();
-        form2 = std::make_unique<TForm2>();
-        form1->SetAboutForm(form2.get());
-        form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form1.get()));
-    }
-
-    void cleanup()
-    {
-        form1.reset();
-        form2.reset();
-    }
+    void init() { QVERIFY(CreateWindows()); }
+    void cleanup() { DestroyWindows(); }
 
     void comesUpAtItsSize()
     {
