@@ -39,7 +39,7 @@ private:
         const QByteArray path = qgetenv("QUOLMAR_FIRST_PAINT_LOG");
         QFile log(QString::fromLocal8Bit(path));
         if (!path.isEmpty() && log.open(QIODevice::Append | QIODevice::Text))
-            log.write(QByteArray::number(MillisecondsSince(programStart), 'f', 2) + '\n');
+            log.write(QByteArray::number(Now() - programStart, 'f', 2) + '\n');
     }
 
     static double Now()
@@ -48,7 +48,6 @@ private:
         clock_gettime(CLOCK_MONOTONIC, &now);
         return double(now.tv_sec) * 1000 + double(now.tv_nsec) / 1e6;
     }
-    static double MillisecondsSince(double start) { return Now() - start; }
     static inline const double programStart = Now();
 
     bool seen_ = false;
