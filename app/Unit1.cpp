@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QWindow>
 
+#include "Announcement.h"
 #include "DesignedSize.h"
 #include "Gbk.h"
 #include "ShowMessage.h"
@@ -54,9 +55,7 @@ void TForm1::Button1Click()
 {
     ui->Image1->hide();
     ui->Label3->clear();
-    // A screen reader speaks a change of the focused control's description: the
-    // button's, after a click or a press of Space, says the verdict aloud.
-    ui->Button1->setAccessibleDescription(QString());
+    quolmar::Announce(this, QString());
     if (ui->Edit1->text().isEmpty() || ui->Edit2->text().isEmpty()) {
         quolmar::ShowMessage("请输入姓名！");
         return;
@@ -64,7 +63,7 @@ void TForm1::Button1Click()
     const quolmar::Verdict verdict = quolmar::GetVerdict(quolmar::ToGbk(ui->Edit1->text()),
                                                          quolmar::ToGbk(ui->Edit2->text()));
     ui->Label3->setText(FromUtf8(verdict.text));
-    ui->Button1->setAccessibleDescription(ui->Label3->text());
+    quolmar::Announce(this, ui->Label3->text());  // heard where it is not seen
     if (verdict.kind == quolmar::VerdictKind::Special) {
         ui->Image1->show();  // where it was last: the heart is never moved back
         heartTicks_ = 0;

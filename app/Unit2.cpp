@@ -28,6 +28,8 @@ TForm2::TForm2(QWidget* parent)
     ui->Label1->setText(ui->Label1->text().arg(ProgramVersion));
     ui->Label3->setText(ui->Label3->text().arg(HomePageAddress));
     ui->Label3->setAccessibleDescription(HomePageAddress);
+    // A screen reader reads a dialog's description with its title as it opens.
+    setAccessibleDescription(ui->Label1->text() + "\n" + ui->Label2->text());
 
     connect(ui->Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->Label3, &quolmar::TLinkLabel::clicked, this, &TForm2::Label3Click);

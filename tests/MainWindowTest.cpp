@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <memory>
+#include <tuple>
 
 #include "ModalWatcher.h"
 #include "QtTestMain.h"
@@ -185,7 +186,18 @@ private slots:
         QTest::keyClick(edit1, Qt::Key_Return);
         QTest::keyClick(edit2, Qt::Key_Enter);
         QCOMPARE(label3->text(), Prompt);
-        QVERIFY(!button1->isDefault() && !button1->autoDefault());
+        QVERIFY(!button1->isDefault());
+    }
+
+    void enterOnTheFocusedButtonClicksIt()
+    {
+        Type("张三", "李四");
+        button1->setFocus();
+        QTest::keyClick(button1, Qt::Key_Return);
+        QCOMPARE(label3->text(), "水火不相容 ");
+        Type("Tarvel", "Mirenna");
+        QTest::keyClick(button1, Qt::Key_Enter);
+        QCOMPARE(label3->text(), SpecialText);
     }
 
     void emptyNameIsReported_data()
@@ -303,14 +315,22 @@ private slots:
         }
         QVERIFY(!image1->accessibleName().isEmpty() && !image1->accessibleDescription().isEmpty());
 
-        // The verdict becomes the focused button's description, whose change a
-        // screen reader speaks (tests/accessibility shows the events on AT-SPI).
-        button1->setFocus();
-        Calculate("张三", "李四");
-        QCOMPARE(button1->accessibleDescription(), "水火不相容 ");
-        QAccessibleInterface* result = QAccessible::queryAccessibleInterface(label3);
-        QVERIFY(result);
-        QCOMPARE(result->text(QAccessible::Name), "水火不相容 ");
+        // Each verdict is shown anew to the screen reader as a notification, which
+        // it speaks (tests/screen-reader.py hears it from Orca); a message withdraws it.
+        for (const auto& [name1, name2, spoken] : {std::tuple{"张三", "李四", "水火不相容 "},
+                                                   std::tuple{"Tarvel", "Mirenna", "甜蜜，相伴一生!"},
+                                                   std::tuple{"", "李四", ""}}) {
+            ModalWatcher watcher([](QWidget* modal) { modal->close(); });
+            Calculate(name1, name2);
+            auto* announcement = form->findChild<QWidget*>("Announcement");
+            QVERIFY(announcement);
+            QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(announcement);
+            QCOMPARE(notification->role(), QAccessible::Notification);
+            QCOMPARE(notification->text(QAccessible::Name), spoken);
+            QCOMPARE(announcement->isVisible(), *spoken != '\0');
+            QVERIFY(announcement->size().isEmpty());  // nothing of it is seen
+        }
+        QCOMPARE(button1->accessibleDescription(), QString());  // a verdict never sticks to the button
         QAccessibleInterface* button = QAccessible::queryAccessibleInterface(button1);
         QCOMPARE(button->text(QAccessible::Name), "Quolmar");
     }

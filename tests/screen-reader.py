@@ -1,0 +1,165 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""What a blind user hears: starts Orca (speaking through speech-dispatcher into
+a null audio sink) and PROGRAM, drives the program from the keyboard as such a
+user would, and checks each thing Orca says, read from Orca's debug log.
+Run on a display of its own with a session bus (tools/with-x11 --wm --bus)."""
+import os
+import pathlib
+import pty
+import re
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+# Two names, the key that presses Quolmar, and what must be heard.
+VERDICTS = [
+    ("张三", "李四", "space", "notification 水火不相容"),
+    ("张三", "李四", "Return", "notification 水火不相容"),  # the same names again
+    ("Tom", "王小明", "Return", "notification 适合你的"),
+    ("Tarvel", "Mirenna", "space", "notification 甜蜜，相伴一生!"),
+]
+HEART_TICKS_SECONDS = 3  # ten ticks of the heart, which must say nothing
+
+failures = []
+
+
+def check(what, condition):
+    print(("ok: " if condition else "FAIL: ") + what)
+    if not condition:
+        failures.append(what)
+
+
+class Speech:
+    """Orca's spoken lines, from its debug log. The log is written to a terminal
+    (a pty of ours), where Python flushes every line; into a file it would sit
+    in a buffer until 8 KiB had gathered."""
+
+    def __init__(self):
+        self.master, self.terminal = pty.openpty()
+        self.text = ""
+        self.lock = threading.Lock()
+        self.heard = 0
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        while True:
+            try:
+                chunk = os.read(self.master, 65536)
+            except OSError:
+                return
+            if not chunk:
+                return
+            with self.lock:
+                self.text += chunk.decode(errors="replace").replace("\r\n", "\n")
+
+    def lines(self):
+        with self.lock:
+            text = self.text
+        return [" ".join(line.split()) for line in re.findall(r"SPEECH OUTPUT: '(.*?)' ?\{", text, re.S)]
+
+    def wait_for(self, wanted, seconds=20):
+        """Everything said from now until a line containing `wanted`."""
+        end = time.time() + seconds
+        while time.time() < end:
+            lines = self.lines()
+            for i in range(self.heard, len(lines)):
+                if wanted in lines[i]:
+                    said, self.heard = lines[self.heard:i + 1], i + 1
+                    return said
+            time.sleep(0.05)
+        lines = self.lines()
+        said, self.heard = lines[self.heard:], len(lines)
+        return said + [f"(nothing with {wanted!r} within {seconds} s)"]
+
+    def silence(self, seconds):
+        """What was said over the next `seconds`."""
+        time.sleep(seconds)
+        lines = self.lines()
+        said, self.heard = lines[self.heard:], len(lines)
+        return said
+
+
+def keys(*names):
+    for name in names:
+        subprocess.run(["xdotool", "key", "--delay", "60", name], check=True)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
+
+
+def quiet_speech_dispatcher(home):
+    """Speech through espeak-ng into libao's null driver: no sound device needed."""
+    (home / ".libao").write_text("default_driver=null\n")
+    config = home / ".config" / "speech-dispatcher"
+    config.mkdir(parents=True)
+    (config / "speechd.conf").write_text('AudioOutputMethod "libao"\n'
+                                         'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n'
+                                         'DefaultModule espeak-ng\n')
+
+
+def main():
+    home = pathlib.Path(tempfile.mkdtemp())
+    quiet_speech_dispatcher(home)
+    environment = dict(os.environ, HOME=str(home), XDG_CONFIG_HOME=str(home / ".config"),
+                       XDG_DATA_HOME=str(home / ".local" / "share"), LANG="C.UTF-8")
+    speech = Speech()
+    orca = subprocess.Popen(["orca", "--replace", "--debug-file=/proc/self/fd/1"], env=environment,
+                            stdin=subprocess.DEVNULL, stdout=speech.terminal, stderr=subprocess.DEVNULL)
+    program = None
+    try:
+        said = speech.wait_for("Screen reader on", 60)
+        check(f"Orca speaks: {said}", "Screen reader on." in said[-1])
+        program = subprocess.Popen([sys.argv[1]], env=environment, stderr=subprocess.DEVNULL)
+        said = speech.wait_for("你的姓名: text")
+        check(f"the program opens with its first field: {said}", "你的姓名: text." in said[-1])
+
+        # Each row from the first field: both names, Tab to Quolmar, press it.
+        for row, (name1, name2, key, wanted) in enumerate(VERDICTS):
+            if row:
+                keys("shift+Tab", "shift+Tab")
+                speech.wait_for("你的姓名: text")
+                speech.wait_for(" selected.")
+            keys("ctrl+a", "BackSpace")
+            type_text(name1)
+            keys("Tab", "ctrl+a", "BackSpace")
+            type_text(name2)
+            keys("Tab")
+            speech.wait_for("Quolmar push button")
+            keys(key)
+            said = speech.wait_for("notification")
+            check(f"{name1} and {name2}, {key} on Quolmar: {said[-1]!r}", said[-1].rstrip(". ") == wanted)
+
+        said = speech.silence(HEART_TICKS_SECONDS)
+        check(f"the moving heart says nothing: {said}", said == [])
+
+        # An empty second name: the message box speaks for itself; Return closes it.
+        keys("shift+Tab", "ctrl+a", "BackSpace", "Tab", "space")
+        said = speech.wait_for("请输入姓名！")
+        check(f"the empty-name message: {said[-2:]}", said[-2:] == ["alert Quolmar器.", "请输入姓名！"])
+        keys("Return")
+        speech.wait_for("Quolmar push button")
+
+        # The About window reads its texts as it opens.
+        keys("alt+h")
+        speech.wait_for("关于(a)")
+        keys("a")
+        said = speech.wait_for("关于 dialog")
+        check(f"the About window opens with its texts: {said}",
+              said[-1].startswith("关于 dialog Quolmar器: Version") and "Kelvarun 出品，博君一笑。" in said[-1])
+        keys("Return")
+    finally:
+        if program:
+            program.terminate()
+            program.wait(10)
+        orca.terminate()
+        orca.wait(10)
+    print(f"{len(failures)} failed" if failures else "every check passed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
