@@ -8,27 +8,68 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace quolmar {
 
 namespace {
 
-constexpr Qt::WindowStates Imposed = Qt::WindowMaximized | Qt::WindowFullScreen;
+// xdg-shell: after a maximized or fullscreen configure, the next commit must have
+// the configured size (weston ends the client otherwise); and Qt 6.4 clamps every
+// configured size to the window's maximum (QWaylandWindow::applyConfigure)
+// before the window hears of its new state, which Qt queues. Qt applies each
+// configure in a queued call of its own: inside that call, the state change is
+// delivered at once, so the maximum is opened before the size is clamped; the
+// events after it (the new size, a paint) are queued again as usual, since
+// delivering them at once would take a lock that Qt is holding.
+class ConfigureInOrder : public QObject {
+public:
+    static void Install()
+    {
+        static ConfigureInOrder* filter = nullptr;
+        if (!filter) {
+            filter = new ConfigureInOrder(qApp);
+            qApp->installEventFilter(filter);
+        }
+    }
 
-// Qt clamps a configured size to the window's maximum; on Wayland that answer
-// is a protocol error, so the maximum must stay open and the size is kept here.
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowStateChange && watched->isWindowType() && applying_) {
+            applying_ = false;
+            QWindowSystemInterface::setSynchronousWindowSystemEvents(false);
+            return false;
+        }
+        if (event->type() != QEvent::MetaCall || !watched->inherits("QtWaylandClient::QWaylandWindow"))
+            return false;
+        applying_ = true;
+        QWindowSystemInterface::setSynchronousWindowSystemEvents(true);
+        watched->event(event);
+        QWindowSystemInterface::setSynchronousWindowSystemEvents(false);
+        applying_ = false;
+        return true;
+    }
+
+private:
+    using QObject::QObject;
+    bool applying_ = false;
+};
+
+// The window's minimum and maximum are its designed size, so that every
+// compositor treats it as fixed-size: sway floats it, KWin and mutter offer no
+// maximize or resize. A compositor may maximize it all the same (weston does on
+// Super+Shift+M, and from the maximize button of Qt's own title bar); then the
+// maximum opens, the window takes the size, as xdg-shell requires, and asks to
+// be normal again. Fullscreen needs nothing: xdg-shell lets a fullscreen window
+// keep a smaller size, which the compositor centres.
 class DesignedSizeKeeper : public QObject {
 public:
     explicit DesignedSizeKeeper(QWidget* window) : QObject(window), window_(window)
     {
         setObjectName("DesignedSizeKeeper");
         window->installEventFilter(this);
-        settle_.setSingleShot(true);
-        settle_.setInterval(250);
-        connect(&settle_, &QTimer::timeout, this, [this] {
-            if (!(window_->windowState() & Imposed) && window_->size() != designed_)
-                window_->resize(designed_);
-        });
+        ConfigureInOrder::Install();
     }
 
     void Open()
@@ -37,52 +78,60 @@ public:
         if (layout)
             layout->activate();  // a fixed-size layout sets the window's minimum here
         designed_ = window_->minimumSize();
+        // The layout would fix the maximum again on its next request, maximized or not.
         if (layout && layout->sizeConstraint() == QLayout::SetFixedSize)
             layout->setSizeConstraint(QLayout::SetMinimumSize);
-        window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        WatchMinimize();
+        Hold(window_->windowState());
+        WatchNativeWindow();
     }
 
 protected:
-    // A compositor that imposes a size says so with the window's state; asked,
-    // it lets go the same way. Any other size (a dragged edge) and the size it
-    // leaves behind are undone here, once the window has settled.
     bool eventFilter(QObject*, QEvent* event) override
     {
-        const bool imposed = window_->windowState() & Imposed;
-        if (event->type() == QEvent::WindowStateChange && imposed) {
-            QTimer::singleShot(0, window_, [window = window_] {  // once the platform has taken the size
-                // Asked of the native window, so the widget's state stays the
-                // compositor's until the compositor answers.
-                window->windowHandle()->setWindowStates(window->windowState() & ~Imposed);
-            });
-        } else if (event->type() == QEvent::WindowStateChange || (event->type() == QEvent::Resize && !imposed)) {
-            settle_.start();
-        } else if (event->type() == QEvent::Show) {
-            WatchMinimize();
-        }
+        if (event->type() == QEvent::WindowStateChange)
+            Hold(window_->windowState());
+        else if (event->type() == QEvent::Show)
+            WatchNativeWindow();
         return false;
     }
 
-    // A title bar drawn by Qt offers minimize on every window, and no Wayland
-    // client can bring a minimized window back: a modal window minimized would
-    // leave the program blocked behind it, so it closes instead.
-    void WatchMinimize()
+private:
+    void Hold(Qt::WindowStates state)
+    {
+        if (!(state & Qt::WindowMaximized)) {
+            window_->setMaximumSize(designed_);
+            return;
+        }
+        window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // Asked once Qt has finished applying the configure: until then it takes
+        // the window for not maximized and would send nothing. Asked of the native
+        // window, so the widget's state stays the compositor's until it answers.
+        QTimer::singleShot(0, window_, [window = window_] {
+            window->windowHandle()->setWindowStates(window->windowState() & ~Qt::WindowMaximized);
+        });
+    }
+
+    void WatchNativeWindow()
     {
         QWindow* handle = window_->windowHandle();
         if (!handle || handle == watched_)
             return;
         watched_ = handle;
         connect(handle, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+            // The maximize button of Qt's own title bar asks here, before the
+            // compositor answers: the maximum is open in time, whatever comes.
+            if (state == Qt::WindowMaximized)
+                Hold(state);
+            // That title bar offers minimize on every window, and no Wayland client
+            // can bring a minimized window back: a modal window minimized would
+            // leave the program blocked behind it, so it closes instead.
             if (state == Qt::WindowMinimized && window_->isModal())
                 QTimer::singleShot(0, window_, &QWidget::close);
         });
     }
 
-private:
     QWidget* window_;
     QSize designed_;
-    QTimer settle_;
     QPointer<QWindow> watched_;
 };
 
