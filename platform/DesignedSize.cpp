@@ -21,7 +21,10 @@ namespace {
 // configure in a queued call of its own: inside that call, the state change is
 // delivered at once, so the maximum is opened before the size is clamped; the
 // events after it (the new size, a paint) are queued again as usual, since
-// delivering them at once would take a lock that Qt is holding.
+// delivering them at once would take a lock that Qt is holding. What this does
+// not reach: a configure that Qt defers to the end of a paint (it then applies it
+// outside the queued call); a maximize weston grants just then still meets the
+// clamp.
 class ConfigureInOrder : public QObject {
 public:
     static void Install()
@@ -81,34 +84,43 @@ public:
         // The layout would fix the maximum again on its next request, maximized or not.
         if (layout && layout->sizeConstraint() == QLayout::SetFixedSize)
             layout->setSizeConstraint(QLayout::SetMinimumSize);
-        Hold(window_->windowState());
+        Hold();
         WatchNativeWindow();
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::WindowStateChange)
-            Hold(window_->windowState());
-        else if (event->type() == QEvent::Show)
+        if (event->type() == QEvent::WindowStateChange) {
+            Hold();
+            // The widget's state is the compositor's: granted, ask to be normal
+            // again, once Qt has finished applying the configure (until then it
+            // takes the window for not maximized and would send nothing).
+            if (window_->windowState() & Qt::WindowMaximized)
+                QTimer::singleShot(0, window_, [window = window_] {
+                    window->windowHandle()->setWindowStates(window->windowState() & ~Qt::WindowMaximized);
+                });
+        } else if (event->type() == QEvent::Show) {
             WatchNativeWindow();
+        }
         return false;
     }
 
 private:
-    void Hold(Qt::WindowStates state)
+    // Maximized as the compositor has it (the widget's state), or as the window
+    // has asked for it (the native window's): either way the size may come.
+    bool Maximized() const
     {
-        if (!(state & Qt::WindowMaximized)) {
+        const QWindow* handle = window_->windowHandle();
+        return (window_->windowState() | (handle ? handle->windowStates() : Qt::WindowStates{})) & Qt::WindowMaximized;
+    }
+
+    void Hold()
+    {
+        if (Maximized())
+            window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        else
             window_->setMaximumSize(designed_);
-            return;
-        }
-        window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        // Asked once Qt has finished applying the configure: until then it takes
-        // the window for not maximized and would send nothing. Asked of the native
-        // window, so the widget's state stays the compositor's until it answers.
-        QTimer::singleShot(0, window_, [window = window_] {
-            window->windowHandle()->setWindowStates(window->windowState() & ~Qt::WindowMaximized);
-        });
     }
 
     void WatchNativeWindow()
@@ -119,9 +131,9 @@ private:
         watched_ = handle;
         connect(handle, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
             // The maximize button of Qt's own title bar asks here, before the
-            // compositor answers: the maximum is open in time, whatever comes.
-            if (state == Qt::WindowMaximized)
-                Hold(state);
+            // compositor answers: the maximum opens in time for whatever comes,
+            // and closes again if the compositor says no.
+            Hold();
             // That title bar offers minimize on every window, and no Wayland client
             // can bring a minimized window back: a modal window minimized would
             // leave the program blocked behind it, so it closes instead.

@@ -58,7 +58,8 @@ protected:
     {
         // A box fixes its size again on every layout request, and a compositor that
         // maximizes it disconnects a box that shrinks back before it is let go.
-        if (event->type() == QEvent::LayoutRequest && (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        const Qt::WindowStates asked = windowHandle() ? windowHandle()->windowStates() : Qt::WindowStates{};
+        if (event->type() == QEvent::LayoutRequest && ((windowState() | asked) & Qt::WindowMaximized))
             return QDialog::event(event);
         const bool handled = QMessageBox::event(event);
         if (event->type() == QEvent::LayoutRequest)

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The windows on a real Wayland compositor (tests/with-weston starts one):
-// sizes, a verdict, the message box, the About window, and what a title bar's
-// maximize button asks for, which a compositor may grant whatever the window wants.
+// The windows on a real Wayland compositor (tests/with-wayland starts one):
+// sizes, a verdict, the message box, the About window, what a title bar's
+// maximize button asks for, which a compositor may grant whatever the window
+// wants, and, where the compositor can tell, how it treats each window.
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QWindow>
 #include <memory>
@@ -31,6 +33,35 @@ class WaylandTest : public QObject, ProgramWindows {
         QTRY_COMPARE(window->size(), designed);
     }
 
+    // The compositor's own view of the program's windows (tests/compositor-view):
+    // "TITLE|fixed|fullscreen|WIDTH|HEIGHT" a window; or an action on one.
+    static QStringList CompositorView(const QStringList& arguments = {})
+    {
+        QStringList command = QProcess::splitCommand(qEnvironmentVariable("QUOLMAR_COMPOSITOR_VIEW"));
+        QProcess view;
+        const QString program = command.takeFirst();
+        view.start(program, command + arguments);
+        view.waitForFinished(20000);
+        return QString::fromUtf8(view.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    }
+
+    static bool CompositorTells() { return qEnvironmentVariableIsSet("QUOLMAR_COMPOSITOR_VIEW"); }
+
+    // Where the compositor says how big a window is, it is its designed size
+    // (KWin counts the frame it draws too: at least that).
+    static void CheckSeenAs(const QString& line, const QString& title, bool fullscreen, QSize designed)
+    {
+        const QStringList fields = line.split('|');
+        QVERIFY2(fields.value(0).startsWith(title), qPrintable(line));  // KWin numbers a repeated title: "<2>"
+        QCOMPARE(fields.value(1), "true");  // fixed-size: floating, not maximizable, not resizable
+        QCOMPARE(fields.value(2), fullscreen ? "true" : "false");
+        const QSize seen(fields.value(3).toInt(), fields.value(4).toInt());
+        if (qEnvironmentVariable("QUOLMAR_COMPOSITOR") == "kwin")
+            QVERIFY2(seen.expandedTo(designed) == seen, qPrintable(line));
+        else
+            QCOMPARE(seen, designed);
+    }
+
 private slots:
     void initTestCase() { QCOMPARE(QGuiApplication::platformName(), "wayland"); }
 
@@ -43,7 +74,23 @@ private slots:
         QCOMPARE(form1->windowHandle()->size(), form1->size());
     }
 
-    // tests/with-weston --scale N: the compositor's scale, a whole factor as it is.
+    void compositorTreatsEveryWindowAsFixedSize()
+    {
+        if (!CompositorTells())
+            QSKIP("this compositor does not say how it treats a window; its size hints are checked");
+        QTRY_COMPARE(CompositorView().size(), 1);
+        CheckSeenAs(CompositorView().value(0), "Quolmar器", false, form1->size());
+        ModalWatcher watcher([&](QWidget* modal) {
+            QTRY_COMPARE(CompositorView().size(), 2);
+            CheckSeenAs(CompositorView().value(1), modal->windowTitle(), false, modal->size());
+            modal->close();
+        });
+        QTest::mouseClick(form1->findChild<QPushButton*>("Button1"), Qt::LeftButton);  // both names empty
+        form1->findChild<QAction*>("a1")->trigger();
+        QCOMPARE(watcher.seen().size(), 2u);
+    }
+
+    // tests/with-wayland --scale N: the compositor's scale, a whole factor as it is.
     void scalesAsTheCompositorAsks()
     {
         const qreal scale = qEnvironmentVariableIsSet("QUOLMAR_WAYLAND_SCALE")
