@@ -21,10 +21,9 @@ namespace {
 // configure in a queued call of its own: inside that call, the state change is
 // delivered at once, so the maximum is opened before the size is clamped; the
 // events after it (the new size, a paint) are queued again as usual, since
-// delivering them at once would take a lock that Qt is holding. What this does
-// not reach: a configure that Qt defers to the end of a paint (it then applies it
-// outside the queued call); a maximize weston grants just then still meets the
-// clamp.
+// delivering them at once would take a lock that Qt is holding. (A window's
+// first configure Qt applies at once, outside any queued call; no one can have
+// maximized a window before it is on the screen.)
 class ConfigureInOrder : public QObject {
 public:
     static void Install()

@@ -26,6 +26,8 @@ class WaylandTest : public QObject, ProgramWindows {
     // protocol error, which ends the process.
     static void AskToMaximize(QWidget* window)
     {
+        // A title bar is there to click once the window is on the screen.
+        QVERIFY(QTest::qWaitForWindowExposed(window));
         const QSize designed = window->size();
         window->windowHandle()->setWindowState(Qt::WindowMaximized);
         QTest::qWait(300);
