@@ -44,6 +44,8 @@ class WaylandTest : public QObject, ProgramWindows {
         const QString program = command.takeFirst();
         view.start(program, command + arguments);
         view.waitForFinished(20000);
+        if (const QByteArray complaint = view.readAllStandardError(); !complaint.isEmpty())
+            qWarning("%s", complaint.constData());
         return QString::fromUtf8(view.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     }
 
@@ -90,6 +92,24 @@ private slots:
         QTest::mouseClick(form1->findChild<QPushButton*>("Button1"), Qt::LeftButton);  // both names empty
         form1->findChild<QAction*>("a1")->trigger();
         QCOMPARE(watcher.seen().size(), 2u);
+    }
+
+    // Fullscreen imposed by the compositor (sway's "fullscreen" command): a
+    // fixed-size window keeps its size, which the compositor centres, and is
+    // itself again when let go.
+    void imposedFullscreenKeepsTheDesignedSize()
+    {
+        if (qEnvironmentVariable("QUOLMAR_COMPOSITOR") != "sway")
+            QSKIP("imposed here with sway's command");
+        const QSize designed = form1->size();
+        QTRY_COMPARE(CompositorView().size(), 1);  // mapped
+        CompositorView({"fullscreen", "on", "Quolmar器"});
+        QTRY_COMPARE(form1->windowState() & Qt::WindowFullScreen, Qt::WindowFullScreen);
+        QCOMPARE(form1->size(), designed);
+        CompositorView({"fullscreen", "off", "Quolmar器"});
+        QTRY_COMPARE(form1->windowState() & Qt::WindowFullScreen, Qt::WindowStates{});
+        CheckSeenAs(CompositorView().value(0), "Quolmar器", false, designed);
+        QCOMPARE(form1->size(), designed);
     }
 
     // tests/with-wayland --scale N: the compositor's scale, a whole factor as it is.
