@@ -6,10 +6,11 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLibraryInfo>
-#include <QRegularExpression>
 #include <QTranslator>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 #include <cstdio>
 #include <cstdlib>
 
@@ -51,20 +52,39 @@ void AnswerCommandLine(int argc, char* argv[])
     }
 }
 
+// The scale variables as the user set them, for the programs this one starts.
+struct UserVariable {
+    const char* name;
+    QByteArray value;
+};
+std::vector<UserVariable> userScaleVariables;
+
+// "1.25" or "HDMI-2.5=1.25;DP-1=2": every factor rounded up, names untouched.
+QString RoundedUp(const QString& factors)
+{
+    QStringList items = factors.split(';');
+    for (QString& item : items) {
+        const qsizetype at = item.lastIndexOf('=') + 1;
+        bool isNumber = false;
+        const double factor = item.mid(at).toDouble(&isNumber);
+        if (isNumber)
+            item = item.left(at) + QString::number(std::ceil(factor));
+    }
+    return items.join(';');
+}
+
 // The layout is designed in pixels and the icons are pixel art: every scale is
 // a whole factor, rounded up so that nothing is smaller than the desktop asks.
 void ScaleByWholeFactors()
 {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Ceil);
-    // Factors set by hand bypass the rounding: round them up too.
-    for (const char* variable : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"}) {
-        QString value = qEnvironmentVariable(variable);
-        static const QRegularExpression number(R"((?<![\w.])\d*\.\d+)");
-        for (QRegularExpressionMatch match = number.match(value); match.hasMatch(); match = number.match(value))
-            value.replace(match.capturedStart(), match.capturedLength(),
-                          QString::number(std::ceil(match.captured().toDouble())));
-        if (!value.isEmpty())
-            qputenv(variable, value.toUtf8());
+    // Factors set by hand bypass the rounding: Qt reads them rounded up, once,
+    // as the application starts (RestoreUserScale puts the user's back).
+    for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"}) {
+        if (!qEnvironmentVariableIsSet(name))
+            continue;
+        userScaleVariables.push_back({name, qgetenv(name)});
+        qputenv(name, RoundedUp(qEnvironmentVariable(name)).toUtf8());
     }
 }
 
@@ -78,6 +98,9 @@ void PrepareProgram(int argc, char* argv[])
 
 void DressProgram()
 {
+    for (const UserVariable& variable : std::exchange(userScaleVariables, {}))
+        qputenv(variable.name, variable.value);
+
     // Every text a user sees is Simplified Chinese, Qt's own buttons and menus too.
     auto* qtTranslation = new QTranslator(qApp);
     if (qtTranslation->load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -7,5 +7,6 @@
 void PrepareProgram(int argc, char* argv[]);
 
 // After it: the application icon, Qt's own texts in Simplified Chinese, the
-// name the desktop knows the program by.
+// name the desktop knows the program by; and the scale variables back as the
+// user set them, for the programs this one starts (a browser).
 void DressProgram();
