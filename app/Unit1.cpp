@@ -55,6 +55,7 @@ void TForm1::Button1Click()
 {
     ui->Image1->hide();
     ui->Label3->clear();
+    ui->Label3->setToolTip(QString());
     quolmar::Announce(this, QString());
     if (ui->Edit1->text().isEmpty() || ui->Edit2->text().isEmpty()) {
         quolmar::ShowMessage("请输入姓名！");
@@ -63,6 +64,9 @@ void TForm1::Button1Click()
     const quolmar::Verdict verdict = quolmar::GetVerdict(quolmar::ToGbk(ui->Edit1->text()),
                                                          quolmar::ToGbk(ui->Edit2->text()));
     ui->Label3->setText(FromUtf8(verdict.text));
+    if (verdict.kind == quolmar::VerdictKind::Ordinary)  // how it came about, on hover
+        ui->Label3->setToolTip(ui->Label3->property("workingToolTip").toString().arg(
+            QString::number(verdict.strokes1), QString::number(verdict.strokes2), QString::number(verdict.difference)));
     quolmar::Announce(this, ui->Label3->text());  // heard where it is not seen
     if (verdict.kind == quolmar::VerdictKind::Special) {
         ui->Image1->show();  // where it was last: the heart is never moved back

@@ -31,10 +31,11 @@ Verdict GetVerdict(std::string_view name1, std::string_view name2) noexcept
 {
     if (IsBuiltInPair(name1, name2))
         return {VerdictKind::Special, SpecialVerdictText};
+    const std::int32_t strokes1 = GetNameStrokes(name1), strokes2 = GetNameStrokes(name2);
     // Scores are never negative, so the difference fits in 32 bits; 64 keeps it obvious.
-    const std::int64_t difference =
-        static_cast<std::int64_t>(GetNameStrokes(name1)) - GetNameStrokes(name2);
-    return {VerdictKind::Ordinary, GetRelationLabel(static_cast<std::uint64_t>(difference < 0 ? -difference : difference))};
+    const std::int64_t signedDifference = static_cast<std::int64_t>(strokes1) - strokes2;
+    const auto difference = static_cast<std::uint32_t>(signedDifference < 0 ? -signedDifference : signedDifference);
+    return {VerdictKind::Ordinary, GetRelationLabel(difference), strokes1, strokes2, difference};
 }
 
 }  // namespace quolmar

@@ -15,6 +15,11 @@ enum class VerdictKind {
 struct Verdict {
     VerdictKind kind;
     std::string_view text;  // UTF-8, one of the texts of RelationTexts.h
+    // How an ordinary verdict came about: each name's score and the difference
+    // that chose the label. All 0 for the special one, which scores nothing.
+    std::int32_t strokes1 = 0;
+    std::int32_t strokes2 = 0;
+    std::uint32_t difference = 0;
 
     friend bool operator==(const Verdict&, const Verdict&) = default;
 };

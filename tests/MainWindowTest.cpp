@@ -169,6 +169,26 @@ private slots:
         QCOMPARE(image1->isVisible(), result == SpecialText);
     }
 
+    // The result line's tooltip, and a screen reader's description of it, tell
+    // how an ordinary verdict came about; nothing else has one.
+    void resultLineShowsItsWorking()
+    {
+        QCOMPARE(label3->toolTip(), QString());
+        const struct { const char *name1, *name2, *working; } rows[] = {
+            {"张三", "李四", "你的姓名：10 画　别人的姓名：12 画　相差 2 画"},
+            {"爨爨", "Tom", "你的姓名：60 画　别人的姓名：2 画　相差 58 画"},
+            {"Tarvel", "Mirenna", ""},
+            {"a张", "张a", "你的姓名：2 画　别人的姓名：8 画　相差 6 画"},
+            {"", "李四", ""},
+        };
+        for (const auto& row : rows) {
+            ModalWatcher watcher([](QWidget* modal) { modal->close(); });
+            Calculate(row.name1, row.name2);
+            QCOMPARE(label3->toolTip(), row.working);
+            QCOMPARE(QAccessible::queryAccessibleInterface(label3)->text(QAccessible::Description), row.working);
+        }
+    }
+
     void typedKeysReachTheVerdict()
     {
         QTest::keyClicks(edit1, "Tarvel");

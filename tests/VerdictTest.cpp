@@ -53,12 +53,12 @@ TEST(Verdict, OutcomeForTwoNames)
     const struct { std::string_view name1, name2; Verdict verdict; } cases[] = {
         {"Tarvel", "Mirenna", {VerdictKind::Special, "甜蜜，相伴一生!"}},
         {"Mirenna", "Mirenna", {VerdictKind::Special, "甜蜜，相伴一生!"}},
-        {"TARVEL", "Mirenna", {VerdictKind::Ordinary, "永远和你在一起"}},  // 3 and 4 pairs of letters
-        {"\xD5\xC5\xC8\xFD", "\xC0\xEE\xCB\xC4", {VerdictKind::Ordinary, "水火不相容 "}},  // 张三 10, 李四 12
-        {"\xC0\xEE\xCB\xC4", "\xD5\xC5\xC8\xFD", {VerdictKind::Ordinary, "水火不相容 "}},  // swapped
-        {"\xCD\xF5\xD0\xA1\xC3\xF7", "a", {VerdictKind::Ordinary, "说你坏话的人"}},  // 王小明 15, a 1
-        {"\xEC\xE0\xEC\xE0", "a", {VerdictKind::Ordinary, "关系奇怪"}},  // 爨爨 60, a 1
-        {"\xEC\xE0", "\xEC\xE0\xC8\xFD", {VerdictKind::Ordinary, "知心朋友"}},  // 30, 爨三 33
+        {"TARVEL", "Mirenna", {VerdictKind::Ordinary, "永远和你在一起", 3, 4, 1}},  // 3 and 4 pairs of letters
+        {"\xD5\xC5\xC8\xFD", "\xC0\xEE\xCB\xC4", {VerdictKind::Ordinary, "水火不相容 ", 10, 12, 2}},  // 张三 10, 李四 12
+        {"\xC0\xEE\xCB\xC4", "\xD5\xC5\xC8\xFD", {VerdictKind::Ordinary, "水火不相容 ", 12, 10, 2}},  // swapped
+        {"\xCD\xF5\xD0\xA1\xC3\xF7", "a", {VerdictKind::Ordinary, "说你坏话的人", 15, 1, 14}},  // 王小明 15, a 1
+        {"\xEC\xE0\xEC\xE0", "a", {VerdictKind::Ordinary, "关系奇怪", 60, 1, 59}},  // 爨爨 60, a 1
+        {"\xEC\xE0", "\xEC\xE0\xC8\xFD", {VerdictKind::Ordinary, "知心朋友", 30, 33, 3}},  // 30, 爨三 33
     };
     for (const auto& c : cases)
         EXPECT_EQ(GetVerdict(c.name1, c.name2), c.verdict) << c.name1 << " / " << c.name2;

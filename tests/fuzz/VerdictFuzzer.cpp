@@ -81,6 +81,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::int64_t difference = score1 > score2 ? score1 - score2 : score2 - score1;
     Check(verdict.text == (difference < 26 ? RelationLabels[static_cast<std::size_t>(difference)] : FallbackRelationLabel),
           "the label is the one for the difference");
-    Check(swapped == verdict, "the verdict is symmetric");
+    Check(verdict.strokes1 == score1 && verdict.strokes2 == score2 && verdict.difference == difference,
+          "the verdict shows the scores and the difference it came from");
+    Check(swapped.text == verdict.text && swapped.difference == verdict.difference &&
+              swapped.strokes1 == verdict.strokes2 && swapped.strokes2 == verdict.strokes1,
+          "the verdict is symmetric");
     return 0;
 }
