@@ -11,18 +11,12 @@
 #include <cmath>
 #include <utility>
 #include <vector>
-#include <cstdio>
 #include <cstdlib>
 
 #include "ProgramInfo.h"
+#include "Terminal.h"
 
 namespace {
-
-void Print(const QString& text)
-{
-    std::fputs(text.toUtf8().constData(), stdout);
-    std::fflush(stdout);
-}
 
 void AnswerCommandLine(int argc, char* argv[])
 {
@@ -37,7 +31,7 @@ void AnswerCommandLine(int argc, char* argv[])
     parser.addOptions({help, version});
     parser.parse(arguments);  // anything else is Qt's, or ignored
     if (parser.isSet(help)) {
-        Print(QString("用法：%1 [选项]\n"
+        quolmar::WriteToTerminal(stdout, QString("用法：%1 [选项]\n"
                       "输入两个人的姓名，看看你们之间是什么关系。\n\n"
                       "选项：\n"
                       "  -h, --help     显示本帮助并退出\n"
@@ -47,7 +41,7 @@ void AnswerCommandLine(int argc, char* argv[])
         std::exit(0);
     }
     if (parser.isSet(version)) {
-        Print(QString("Quolmar器 %1\n").arg(ProgramVersion));
+        quolmar::WriteToTerminal(stdout, QString("%1 %2\n").arg(ProgramName, ProgramVersion));
         std::exit(0);
     }
 }

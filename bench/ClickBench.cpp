@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "Application.h"
+#include "ProgramInfo.h"
 #include "Unit1.h"
 
 class ClickBench : public QObject {
@@ -45,7 +46,7 @@ private slots:
 
 int main(int argc, char* argv[])
 {
-    quolmar::TApplication application(argc, argv);
+    quolmar::TApplication application(argc, argv, ProgramName);
     ClickBench bench;
     return QTest::qExec(&bench, argc, argv);
 }

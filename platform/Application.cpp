@@ -3,15 +3,17 @@
 
 #include <QRegularExpression>
 
-#include <cstdio>
 #include <cstdlib>
 #include <utility>
+
+#include "Terminal.h"
 
 namespace quolmar {
 
 namespace {
 
 QString applicationTitle;
+QString startingProgram;  // named in the start-failure line
 
 // What Qt said while it started: the platform plugin's complaint goes into the
 // one-line report if it comes to that; the rest is said after a good start.
@@ -24,16 +26,28 @@ struct HeldMessage {
 QList<HeldMessage> heldMessages;
 QtMessageHandler defaultMessageHandler = nullptr;
 
+constexpr QLatin1StringView NoWaylandDisplay("Failed to create wl_display");
+
+// Where the Wayland socket is looked for: WAYLAND_DISPLAY, as a path or a name
+// in the runtime folder.
+QString WaylandSocket()
+{
+    const QString name = qEnvironmentVariable("WAYLAND_DISPLAY", "wayland-0");
+    return name.startsWith('/') ? name : qEnvironmentVariable("XDG_RUNTIME_DIR") + '/' + name;
+}
+
 // Active only while the QApplication is being constructed: a platform plugin that
 // cannot reach a display ends in qFatal, which would abort and dump core.
 void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", qPrintable(DescribeStartFailure(platformComplaint, message)));
-        std::fflush(stderr);
+        WriteToTerminal(stderr, DescribeStartFailure(startingProgram, platformComplaint, message) + '\n');
         std::_Exit(1);
     }
-    if (context.category && QByteArray(context.category).startsWith("qt.qpa") && platformComplaint.isEmpty())
+    // Qt 6.4 says why a Wayland display could not be reached without a category.
+    if (message.startsWith(NoWaylandDisplay))
+        platformComplaint = message;
+    else if (context.category && QByteArray(context.category).startsWith("qt.qpa") && platformComplaint.isEmpty())
         platformComplaint = message;
     else
         heldMessages.append({type, context.category, message});
@@ -41,9 +55,8 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, co
 
 }  // namespace
 
-QString DescribeStartFailure(const QString& complaint, const QString& fatal)
+QString DescribeStartFailure(const QString& program, const QString& complaint, const QString& fatal)
 {
-    const QString program = "Quolmar器";
     const QRegularExpressionMatch missing =
         QRegularExpression(R"re(Could not find the Qt platform plugin "([^"]*)")re").match(complaint);
     if (missing.hasMatch()) {
@@ -61,6 +74,8 @@ QString DescribeStartFailure(const QString& complaint, const QString& fatal)
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.isEmpty() && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return noDisplay + "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    if (complaint.startsWith(NoWaylandDisplay))
+        return noDisplay + QString("no Wayland compositor answers on the socket %1").arg(WaylandSocket());
     QString description = platform.isEmpty() ? QString("no display could be opened")
                                              : QString("the platform \"%1\" could not start").arg(QString(platform));
     if (!complaint.isEmpty())
@@ -68,12 +83,14 @@ QString DescribeStartFailure(const QString& complaint, const QString& fatal)
     return noDisplay + description;
 }
 
-TApplication::BeforeQt::BeforeQt()
+TApplication::BeforeQt::BeforeQt(const QString& programName)
 {
+    startingProgram = programName;
     defaultMessageHandler = qInstallMessageHandler(StartupMessageHandler);
 }
 
-TApplication::TApplication(int& argc, char** argv) : application_(argc, argv)
+TApplication::TApplication(int& argc, char** argv, const QString& programName)
+    : beforeQt_(programName), application_(argc, argv)
 {
     qInstallMessageHandler(defaultMessageHandler);
     for (const HeldMessage& held : std::exchange(heldMessages, {})) {

@@ -9,6 +9,7 @@
 
 #include "Application.h"
 #include "Program.h"
+#include "ProgramInfo.h"
 
 inline void FailOnBrokenLook()
 {
@@ -20,9 +21,9 @@ inline void FailOnBrokenLook()
 #define QUOLMAR_TEST_MAIN(TestClass)                          \
     int main(int argc, char* argv[])                          \
     {                                                         \
-        quolmar::TApplication application(argc, argv);       \
+        quolmar::TApplication application(argc, argv, ProgramName); \
         DressProgram();                                       \
-        quolmar::TApplication::SetTitle("Quolmar器");         \
+        quolmar::TApplication::SetTitle(ProgramName);         \
         TestClass test;                                       \
         return QTest::qExec(&test, argc, argv);               \
     }

@@ -26,6 +26,9 @@ private slots:
         QTest::newRow("no list of plugins") << R"(Could not find the Qt platform plugin "foo" in "")" << QString()
                                             << "Quolmar器 cannot start: there is no Qt platform plugin \"foo\"; "
                                                "the installed ones are: (none)";
+        QTest::newRow("no compositor on the socket")
+            << "Failed to create wl_display (No such file or directory)" << fatal
+            << "Quolmar器 needs a graphical display: no Wayland compositor answers on the socket /run/user/1000/wayland-9";
         QTest::newRow("display refused") << R"(could not connect to display :9)" << fatal
                                          << "Quolmar器 needs a graphical display: no display could be opened "
                                             "(could not connect to display :9)";
@@ -37,8 +40,10 @@ private slots:
         QFETCH(QString, fatal);
         QFETCH(QString, line);
         qputenv("DISPLAY", ":9");
+        qputenv("WAYLAND_DISPLAY", "wayland-9");
+        qputenv("XDG_RUNTIME_DIR", "/run/user/1000");
         qunsetenv("QT_QPA_PLATFORM");
-        QCOMPARE(quolmar::DescribeStartFailure(complaint, fatal), line);
+        QCOMPARE(quolmar::DescribeStartFailure("Quolmar器", complaint, fatal), line);
     }
 };
 
