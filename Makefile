@@ -1,12 +1,16 @@
 # SPDX-License-Identifier: MIT
 # The verbs people expect; CMake (CMakePresets.json) does the work.
-.PHONY: all deps run test test-asan test-fuzz bench package reproducible clean
+.PHONY: all deps test-deps run test test-asan test-fuzz bench package reproducible clean
 
+# The program alone: what building and running it need, and nothing more.
 all: deps
-	cmake --preset default >/dev/null
+	cmake --preset default -DBUILD_TESTING=OFF >/dev/null
 	cmake --build --preset default -j$$(nproc)
 
 deps:
+	@tools/install-deps build
+
+test-deps:
 	@tools/install-deps build test
 
 run: all
@@ -14,15 +18,17 @@ run: all
 
 # Every test in the normal build, again under AddressSanitizer and
 # UndefinedBehaviorSanitizer (leaks included), and a bounded fuzz run.
-test: all test-asan test-fuzz
+test: test-deps test-asan test-fuzz
+	cmake --preset default -DBUILD_TESTING=ON >/dev/null
+	cmake --build --preset default -j$$(nproc)
 	ctest --preset default -j$$(nproc)
 
-test-asan: deps
+test-asan: test-deps
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j$$(nproc)
 	ctest --preset asan -j$$(nproc)
 
-test-fuzz: deps
+test-fuzz: test-deps
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz -j$$(nproc)
 	ctest --preset fuzz
@@ -30,7 +36,7 @@ test-fuzz: deps
 clean:
 	rm -rf build
 
-bench: deps
+bench: test-deps
 	@tools/install-deps bench
 	cmake --preset bench >/dev/null
 	cmake --build --preset bench -j$$(nproc)
