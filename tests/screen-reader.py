@@ -91,6 +91,18 @@ def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
 
 
+def map_keys_for(texts):
+    """Puts every character of the names on a key of its own. xdotool would map
+    a character missing from the keyboard to a spare key for a moment, and a
+    program that reads the map a moment late types something else."""
+    spare = [int(line.split()[1]) for line in subprocess.run(["xmodmap", "-pke"], capture_output=True, text=True,
+                                                             check=True).stdout.splitlines()
+             if line.split("=")[1].strip() == ""]
+    characters = sorted({c for text in texts for c in text if not c.isascii()})
+    subprocess.run(["xmodmap"] + [arg for keycode, c in zip(spare, characters)
+                                  for arg in ("-e", f"keycode {keycode} = U{ord(c):04X}")], check=True)
+
+
 def quiet_speech_dispatcher(home):
     """Speech through espeak-ng into libao's null driver: no sound device needed."""
     (home / ".libao").write_text("default_driver=null\n")
@@ -102,12 +114,21 @@ def quiet_speech_dispatcher(home):
 
 
 def main():
+    map_keys_for(name for row in VERDICTS for name in row[:2])
     home = pathlib.Path(tempfile.mkdtemp())
     quiet_speech_dispatcher(home)
     environment = dict(os.environ, HOME=str(home), XDG_CONFIG_HOME=str(home / ".config"),
                        XDG_DATA_HOME=str(home / ".local" / "share"), LANG="C.UTF-8")
+    # Orca looks for other Orcas of this user over the whole machine (pgrep) and
+    # stops or yields to them: another run of this test, or the user's own. Here
+    # it finds none, and is found by none of theirs.
+    alone = home / "bin"
+    alone.mkdir()
+    (alone / "pgrep").write_text("#!/bin/sh\nexit 1\n")
+    (alone / "pgrep").chmod(0o755)
     speech = Speech()
-    orca = subprocess.Popen(["orca", "--replace", "--debug-file=/proc/self/fd/1"], env=environment,
+    orca = subprocess.Popen(["orca", "--debug-file=/proc/self/fd/1"],
+                            env=dict(environment, PATH=f"{alone}:{os.environ['PATH']}"),
                             stdin=subprocess.DEVNULL, stdout=speech.terminal, stderr=subprocess.DEVNULL)
     program = None
     try:
@@ -144,10 +165,16 @@ def main():
         speech.wait_for("Quolmar push button")
 
         # The About window reads its texts as it opens.
-        keys("alt+h")
-        speech.wait_for("关于(a)")
-        keys("a")
-        said = speech.wait_for("关于 dialog")
+        # A menu takes the keyboard a moment after it is shown, later on a loaded
+        # machine: a key pressed before that goes to the window below.
+        for _ in range(3):
+            keys("alt+h")
+            speech.wait_for("关于(a)")
+            keys("a")
+            said = speech.wait_for("关于 dialog", 10)
+            if not said[-1].startswith("(nothing"):
+                break
+            keys("Escape")
         check(f"the About window opens with its texts: {said}",
               said[-1].startswith("关于 dialog Quolmar器: Version") and "Kelvarun 出品，博君一笑。" in said[-1])
         keys("Return")
