@@ -151,10 +151,13 @@ private:
 void PlaceFrame(QWidget* window, const QPoint& position)
 {
     window->move(position);
-    // On X11 Qt places the frame where the frame's size is known when the native
-    // window is made; for the first window of a run it is not, and the window
-    // manager puts the client area there instead. Once it has framed the
-    // window, move it. (Elsewhere there is no frame to wait for.)
+    // Qt 6.4 on X11 places the frame only where it knows the frame's size when
+    // the native window is made (QXcbWindow, static gravity); for the first
+    // window of a run it does not, and the window manager puts the client area
+    // there instead. The frame's size comes with the window manager's
+    // _NET_FRAME_EXTENTS, after it has framed the window, at no time the program
+    // is told of: it is looked for every 20 ms, for 2 s at most, and the window
+    // moved once. (Elsewhere there is no frame to wait for.)
     if (QGuiApplication::platformName() != "xcb")
         return;
     auto* placer = new QTimer(window);
