@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QMetaEnum>
 #include <QPalette>
-#include <QRegularExpression>
 
 namespace quolmar {
 
@@ -47,23 +46,6 @@ QPalette ReadPalette(const QString& path, QPalette palette)
     return palette;
 }
 
-// The skin names its fonts as the forms do, by a Windows family first ("MS Sans
-// Serif", which no Linux system has), then the families to use in its place:
-// Qt's substitution table says so once, and fontconfig is never asked to search
-// for a family that is not there.
-void SubstituteFamilies(const QString& styleSheet)
-{
-    static const QRegularExpression fontFamily(R"(font-family:\s*([^;]+);)");
-    const QRegularExpressionMatch match = fontFamily.match(styleSheet);
-    if (!match.hasMatch())
-        return;
-    QStringList families = match.captured(1).split(',');
-    for (QString& family : families)
-        family = family.trimmed().remove('"');
-    if (families.size() > 1 && QFont::substitutes(families.front()).isEmpty())
-        QFont::insertSubstitutions(families.front(), families.mid(1));
-}
-
 }  // namespace
 
 TSkinData::TSkinData(QWidget* parent) : QWidget(parent)
@@ -90,9 +72,7 @@ void TSkinData::ApplyOnce()
         return;
     applied_ = true;
     QApplication::setPalette(ReadPalette(stream_ + "/palette.txt", QApplication::palette()));
-    const QString styleSheet = ReadResource(stream_ + "/skin.qss");
-    SubstituteFamilies(styleSheet);
-    qApp->setStyleSheet(styleSheet);
+    qApp->setStyleSheet(ReadResource(stream_ + "/skin.qss"));
 }
 
 }  // namespace quolmar
