@@ -9,9 +9,9 @@
 #include <QTranslator>
 
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 #include <vector>
-#include <cstdlib>
 
 #include "ProgramInfo.h"
 #include "Terminal.h"
@@ -73,7 +73,7 @@ void ScaleByWholeFactors()
 {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Ceil);
     // Factors set by hand bypass the rounding: Qt reads them rounded up, once,
-    // as the application starts (RestoreUserScale puts the user's back).
+    // as the application starts (DressProgram puts the user's back).
     for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"}) {
         if (!qEnvironmentVariableIsSet(name))
             continue;

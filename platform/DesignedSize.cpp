@@ -106,17 +106,9 @@ protected:
     }
 
 private:
-    // Maximized as the compositor has it (the widget's state), or as the window
-    // has asked for it (the native window's): either way the size may come.
-    bool Maximized() const
-    {
-        const QWindow* handle = window_->windowHandle();
-        return (window_->windowState() | (handle ? handle->windowStates() : Qt::WindowStates{})) & Qt::WindowMaximized;
-    }
-
     void Hold()
     {
-        if (Maximized())
+        if (MaximizedOrAsked(window_))
             window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         else
             window_->setMaximumSize(designed_);
@@ -173,6 +165,12 @@ void PlaceFrame(QWidget* window, const QPoint& position)
         placer->deleteLater();
     });
     placer->start();
+}
+
+bool MaximizedOrAsked(const QWidget* window)
+{
+    const QWindow* handle = window->windowHandle();
+    return (window->windowState() | (handle ? handle->windowStates() : Qt::WindowStates{})) & Qt::WindowMaximized;
 }
 
 void KeepDesignedSize(QWidget* window)

@@ -21,4 +21,8 @@ void PlaceFrame(QWidget* window, const QPoint& position);
 // size it is given, asks to be a normal window again, and returns to its size.
 void KeepDesignedSize(QWidget* window);
 
+// Maximized as the compositor has it (the widget's state), or as the window has
+// asked for it (the native window's): either way a compositor's size may come.
+bool MaximizedOrAsked(const QWidget* window);
+
 }  // namespace quolmar

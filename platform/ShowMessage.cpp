@@ -58,8 +58,7 @@ protected:
     {
         // A box fixes its size again on every layout request, and a compositor that
         // maximizes it disconnects a box that shrinks back before it is let go.
-        const Qt::WindowStates asked = windowHandle() ? windowHandle()->windowStates() : Qt::WindowStates{};
-        if (event->type() == QEvent::LayoutRequest && ((windowState() | asked) & Qt::WindowMaximized))
+        if (event->type() == QEvent::LayoutRequest && MaximizedOrAsked(this))
             return QDialog::event(event);
         const bool handled = QMessageBox::event(event);
         if (event->type() == QEvent::LayoutRequest)
