@@ -183,7 +183,11 @@ def main():
             program.terminate()
             program.wait(10)
         orca.terminate()
-        orca.wait(10)
+        try:
+            orca.wait(10)
+        except subprocess.TimeoutExpired:  # Orca's own shutdown can stall; what it said is in
+            orca.kill()
+            orca.wait()
     print(f"{len(failures)} failed" if failures else "every check passed")
     return 1 if failures else 0
 
