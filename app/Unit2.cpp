@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QUrl>
 
+#include "Announcement.h"
 #include "DesignedSize.h"
 #include "ProgramInfo.h"
 #include "Shell.h"
@@ -28,8 +29,11 @@ TForm2::TForm2(QWidget* parent)
     ui->Label1->setText(ui->Label1->text().arg(ProgramVersion));
     ui->Label3->setText(ui->Label3->text().arg(HomePageAddress));
     ui->Label3->setAccessibleDescription(HomePageAddress);
-    // A screen reader reads a dialog's description with its title as it opens.
-    setAccessibleDescription(ui->Label1->text() + "\n" + ui->Label2->text());
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Read with the title as the window opens; from Qt 6.8 the texts are announced
+    // instead (showEvent), since Orca 48 speaks a dialog's description twice.
+    setAccessibleDescription(Texts());
+#endif
 
     connect(ui->Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->Label3, &quolmar::TLinkLabel::clicked, this, &TForm2::Label3Click);
@@ -42,10 +46,18 @@ void TForm2::Label3Click()
     quolmar::ShellOpen(this, QUrl(HomePageAddress));  // whether a browser opens is not ours to report
 }
 
+QString TForm2::Texts() const
+{
+    return ui->Label1->text() + "\n" + ui->Label2->text();
+}
+
 void TForm2::showEvent(QShowEvent* event)
 {
     ui->Button1->setFocus();  // first in the tab order, every time the window opens
     QDialog::showEvent(event);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    quolmar::Announce(this, Texts());  // heard after the title, as the window opens
+#endif
 }
 
 void TForm2::keyPressEvent(QKeyEvent* event)

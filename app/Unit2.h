@@ -24,5 +24,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QString Texts() const;  // what a screen reader reads as the window opens
+
     std::unique_ptr<Ui::TForm2> ui;
 };

@@ -1,16 +1,33 @@
 // SPDX-License-Identifier: MIT
 #include "Announcement.h"
 
-#include <QAccessibleWidget>
+#include <QAccessible>
 #include <QString>
 #include <QWidget>
+#include <QtGlobal>
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleWidget>
+#endif
 
 namespace quolmar {
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+
+void Announce(QWidget* window, const QString& text)
+{
+    if (text.isEmpty())
+        return;  // an announcement, once made, is not withdrawn
+    QAccessibleAnnouncementEvent event(window, text);
+    QAccessible::updateAccessibility(&event);
+}
+
+#else
+
 namespace {
 
-// Qt 6.4 has no announcement event (QAccessibleAnnouncementEvent came in 6.8),
-// and Orca 43 drops the changes of a name or description that Qt 6.4 sends over
+// Qt before 6.8 has no announcement event (QAccessibleAnnouncementEvent), and
+// Orca 43 drops the changes of a name or description that Qt 6.4 sends over
 // AT-SPI. What it does speak, every time, is an object of notification role
 // that is shown: so the text is the name of an empty, zero-sized child that is
 // hidden and shown again.
@@ -49,5 +66,7 @@ void Announce(QWidget* window, const QString& text)
     if (!text.isEmpty())
         announcement->show();
 }
+
+#endif
 
 }  // namespace quolmar

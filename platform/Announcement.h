@@ -7,8 +7,8 @@ class QWidget;
 
 namespace quolmar {
 
-// Speaks `text` as a notification of `window`, each time it is called, even with
-// the same text; an empty text only withdraws the last one.
+// Speaks `text` on behalf of `window`, each time it is called, even with the same
+// text; an empty text says nothing, and withdraws the last one where that can be.
 void Announce(QWidget* window, const QString& text);
 
 }  // namespace quolmar

@@ -66,6 +66,8 @@ private:
 // be normal again. Fullscreen needs nothing: xdg-shell lets a fullscreen window
 // keep a smaller size, which the compositor centres.
 class DesignedSizeKeeper : public QObject {
+    Q_OBJECT  // found again by type (findChild)
+
 public:
     explicit DesignedSizeKeeper(QWidget* window) : QObject(window), window_(window)
     {
@@ -184,3 +186,5 @@ void KeepDesignedSize(QWidget* window)
 }
 
 }  // namespace quolmar
+
+#include "DesignedSize.moc"

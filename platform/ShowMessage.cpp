@@ -94,6 +94,10 @@ void ShowMessage(const QString& text)
     box.setObjectName("ShowMessage");
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setIcon(QIcon());  // a plain text button, whatever the theme
+    // A screen reader reads a box's text as it opens: Orca 43 from its labels,
+    // Orca 48 from its description alone (it passes over labels of fewer than
+    // three words, which is every Chinese text).
+    box.setAccessibleDescription(text);
     // A message box sizes itself to its text alone; make it wide enough for the
     // caption too, so the program's title is never cut short.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {

@@ -68,7 +68,7 @@ def main():
                        if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
         check(f"the field is labelled by it: {labelled_by} and named {field.name!r}", labelled_by == [label_text])
         fields.append(field)
-    button = find(main_window, lambda n: role(n) == "push button" and n.name == "Quolmar")
+    button = find(main_window, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Quolmar")
     heart = find(main_window, lambda n: n.name == "心")
     check(f"the heart is named and described: {heart.name!r}, {heart.description!r}",
           heart is not None and heart.description != "")

@@ -14,13 +14,16 @@ import tempfile
 import threading
 import time
 
-# Two names, the key that presses Quolmar, and what must be heard.
+# Two names, the key that presses Quolmar, and what must be heard: the verdict
+# alone, as an announcement, or after the word "notification".
 VERDICTS = [
-    ("张三", "李四", "space", "notification 水火不相容"),
-    ("张三", "李四", "Return", "notification 水火不相容"),  # the same names again
-    ("Tom", "王小明", "Return", "notification 适合你的"),
-    ("Tarvel", "Mirenna", "space", "notification 甜蜜，相伴一生!"),
+    ("张三", "李四", "space", "水火不相容"),
+    ("张三", "李四", "Return", "水火不相容"),  # the same names again
+    ("Tom", "王小明", "Return", "适合你的"),
+    ("Tarvel", "Mirenna", "space", "甜蜜，相伴一生!"),
 ]
+# Orca names a push button's role "push button" (43) or "button" (48).
+BUTTON = r"Quolmar (push )?button"
 HEART_TICKS_SECONDS = 3  # ten ticks of the heart, which must say nothing
 
 failures = []
@@ -61,12 +64,12 @@ class Speech:
         return [" ".join(line.split()) for line in re.findall(r"SPEECH OUTPUT: '(.*?)' ?\{", text, re.S)]
 
     def wait_for(self, wanted, seconds=20):
-        """Everything said from now until a line containing `wanted`."""
+        """Everything said from now until a line in which the pattern `wanted` is found."""
         end = time.time() + seconds
         while time.time() < end:
             lines = self.lines()
             for i in range(self.heard, len(lines)):
-                if wanted in lines[i]:
+                if re.search(wanted, lines[i]):
                     said, self.heard = lines[self.heard:i + 1], i + 1
                     return said
             time.sleep(0.05)
@@ -149,10 +152,11 @@ def main():
             keys("Tab", "ctrl+a", "BackSpace")
             type_text(name2)
             keys("Tab")
-            speech.wait_for("Quolmar push button")
+            speech.wait_for(BUTTON)
             keys(key)
-            said = speech.wait_for("notification")
-            check(f"{name1} and {name2}, {key} on Quolmar: {said[-1]!r}", said[-1].rstrip(". ") == wanted)
+            said = speech.wait_for(re.escape(wanted))
+            check(f"{name1} and {name2}, {key} on Quolmar: {said[-1]!r}",
+                  re.sub(r"^notification ", "", said[-1]).rstrip(". ") == wanted)
 
         said = speech.silence(HEART_TICKS_SECONDS)
         check(f"the moving heart says nothing: {said}", said == [])
@@ -162,21 +166,28 @@ def main():
         said = speech.wait_for("请输入姓名！")
         check(f"the empty-name message: {said[-2:]}", said[-2:] == ["alert Quolmar器.", "请输入姓名！"])
         keys("Return")
-        speech.wait_for("Quolmar push button")
+        speech.wait_for(BUTTON)
 
-        # The About window reads its texts as it opens.
+        # The About window reads its texts as it opens, once: with its title, or
+        # announced right after it.
         # A menu takes the keyboard a moment after it is shown, later on a loaded
         # machine: a key pressed before that goes to the window below.
         for _ in range(3):
             keys("alt+h")
-            speech.wait_for("关于(a)")
+            speech.wait_for(r"关于\(a\)")
             keys("a")
             said = speech.wait_for("关于 dialog", 10)
             if not said[-1].startswith("(nothing"):
                 break
             keys("Escape")
+        said = said[-1:]
+        if "博君一笑" not in said[0]:
+            said += speech.wait_for("博君一笑", 10)
+        said += speech.silence(1)  # time for a repeat to be heard
+        heard = " ".join(said)
         check(f"the About window opens with its texts: {said}",
-              said[-1].startswith("关于 dialog Quolmar器: Version") and "Kelvarun 出品，博君一笑。" in said[-1])
+              heard.startswith("关于 dialog") and re.search(r"Quolmar器: Version[\d.]+ Kelvarun 出品，博君一笑。", heard)
+              and heard.count("博君一笑") == 1)
         keys("Return")
     finally:
         if program:

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Reads a Wayland client's protocol log (WAYLAND_DEBUG=client) and checks that
+"""Reads a Wayland client's protocol log (WAYLAND_DEBUG=client; an object is
+interface@id before libwayland 1.23, and interface#id after) and checks that
 every window told the compositor it is fixed-size: each maximum it sent equals
 its minimum, except from its asking to be maximized until it is back to normal
 after asking to be normal again; and a window still open at the end is fixed-size."""
@@ -11,11 +12,11 @@ windows = {}  # xdg_toplevel id -> [minimum, may be open, maxima sent, asked to 
 done = []  # windows closed: a new one may get the same id
 faults = []
 for line in open(sys.argv[1], errors="replace"):
-    closed = re.search(r"-> xdg_toplevel@(\d+)\.destroy\(\)", line)
+    closed = re.search(r"-> xdg_toplevel[@#](\d+)\.destroy\(\)", line)
     if closed and closed.group(1) in windows:
         done.append(windows.pop(closed.group(1)))
         continue
-    request = re.search(r"-> xdg_toplevel@(\d+)\.(set_min_size|set_max_size|set_maximized|unset_maximized)\((?:(\d+), (\d+))?\)", line)
+    request = re.search(r"-> xdg_toplevel[@#](\d+)\.(set_min_size|set_max_size|set_maximized|unset_maximized)\((?:(\d+), (\d+))?\)", line)
     if not request:
         continue
     toplevel, what = request.group(1), request.group(2)
