@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # The verbs people expect; CMake (CMakePresets.json) does the work.
-.PHONY: all deps test-deps run test test-asan test-fuzz bench package reproducible clean
+.PHONY: all deps test-deps run test test-asan test-fuzz test-debian13 bench package reproducible clean
 
 # The program alone: what building and running it need, and nothing more.
 all: deps
@@ -32,6 +32,10 @@ test-fuzz: test-deps
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz -j$$(nproc)
 	ctest --preset fuzz
+
+# The same test command in a fresh Debian 13 root (mmdebstrap; needs root or sudo).
+test-debian13:
+	tools/in-debian trixie make test
 
 clean:
 	rm -rf build

@@ -8,14 +8,17 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 #include <qpa/qwindowsysteminterface.h>
+#endif
 
 namespace quolmar {
 
 namespace {
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // xdg-shell: after a maximized or fullscreen configure, the next commit must have
-// the configured size (weston ends the client otherwise); and Qt 6.4 clamps every
+// the configured size (weston ends the client otherwise); and Qt before 6.8 clamps every
 // configured size to the window's maximum (QWaylandWindow::applyConfigure)
 // before the window hears of its new state, which Qt queues. Qt applies each
 // configure in a queued call of its own: inside that call, the state change is
@@ -23,7 +26,8 @@ namespace {
 // events after it (the new size, a paint) are queued again as usual, since
 // delivering them at once would take a lock that Qt is holding. (A window's
 // first configure Qt applies at once, outside any queued call; no one can have
-// maximized a window before it is on the screen.)
+// maximized a window before it is on the screen.) Qt 6.8 hands the window its new
+// state before the size, and needs none of this.
 class ConfigureInOrder : public QObject {
 public:
     static void Install()
@@ -57,6 +61,7 @@ private:
     using QObject::QObject;
     bool applying_ = false;
 };
+#endif
 
 // The window's minimum and maximum are its designed size, so that every
 // compositor treats it as fixed-size: sway floats it, KWin and mutter offer no
@@ -73,7 +78,9 @@ public:
     {
         setObjectName("DesignedSizeKeeper");
         window->installEventFilter(this);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         ConfigureInOrder::Install();
+#endif
     }
 
     void Open()

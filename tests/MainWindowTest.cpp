@@ -335,12 +335,27 @@ private slots:
         }
         QVERIFY(!image1->accessibleName().isEmpty() && !image1->accessibleDescription().isEmpty());
 
-        // Each verdict is shown anew to the screen reader as a notification, which
-        // it speaks (tests/screen-reader.py hears it from Orca); a message withdraws it.
+        // Each verdict is told to the screen reader anew, which speaks it
+        // (tests/screen-reader.py hears it from Orca); a message says nothing more.
+        // From Qt 6.8 as an announcement; before, as a notification shown anew.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        static QStringList announced;
+        QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+            if (event->type() == QAccessible::Announcement)
+                announced << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+        });
+        QAccessible::setActive(true);
+#endif
         for (const auto& [name1, name2, spoken] : {std::tuple{"张三", "李四", "水火不相容 "},
+                                                   std::tuple{"张三", "李四", "水火不相容 "},
                                                    std::tuple{"Tarvel", "Mirenna", "甜蜜，相伴一生!"},
                                                    std::tuple{"", "李四", ""}}) {
             ModalWatcher watcher([](QWidget* modal) { modal->close(); });
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+            announced.clear();
+            Calculate(name1, name2);
+            QCOMPARE(announced, *spoken ? QStringList{spoken} : QStringList{});
+#else
             Calculate(name1, name2);
             auto* announcement = form->findChild<QWidget*>("Announcement");
             QVERIFY(announcement);
@@ -349,7 +364,12 @@ private slots:
             QCOMPARE(notification->text(QAccessible::Name), spoken);
             QCOMPARE(announcement->isVisible(), *spoken != '\0');
             QVERIFY(announcement->size().isEmpty());  // nothing of it is seen
+#endif
         }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QAccessible::installUpdateHandler(nullptr);
+        QAccessible::setActive(false);
+#endif
         QCOMPARE(button1->accessibleDescription(), QString());  // a verdict never sticks to the button
         QAccessibleInterface* button = QAccessible::queryAccessibleInterface(button1);
         QCOMPARE(button->text(QAccessible::Name), "Quolmar");

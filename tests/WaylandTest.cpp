@@ -160,7 +160,31 @@ private slots:
         QCOMPARE(watcher.seen().size(), 2u);
         QCOMPARE(watcher.seen()[0].text, "请输入姓名！");
         QCOMPARE(watcher.seen()[1].title, "关于");
-        QCOMPARE(form2->size(), QSize(258, 96));
+
+        // Opened again, the About window is its designed size.
+        QSize reopened;
+        ModalWatcher again([&](QWidget* modal) {
+            QVERIFY(QTest::qWaitForWindowExposed(modal));
+            reopened = modal->size();
+            QTest::mouseClick(modal->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        });
+        form1->findChild<QAction*>("a1")->trigger();
+        QCOMPARE(reopened, QSize(258, 96));
+    }
+
+    // Closed and opened again, a window is its designed size every time.
+    void reopensAtItsSize()
+    {
+        QList<QSize> sizes;
+        for (int time = 0; time < 3; ++time) {
+            ModalWatcher watcher([&](QWidget* modal) {  // a watcher sees a window once
+                QVERIFY(QTest::qWaitForWindowExposed(modal));
+                sizes << modal->size();
+                QTest::mouseClick(modal->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+            });
+            form1->findChild<QAction*>("a1")->trigger();
+        }
+        QCOMPARE(sizes, QList<QSize>(3, QSize(258, 96)));
     }
 
     // What a title bar's minimize button does: no Wayland client can bring a
