@@ -157,23 +157,47 @@ void PlaceFrame(QWidget* window, const QPoint& position)
     // window of a run it does not, and the window manager puts the client area
     // there instead. The frame's size comes with the window manager's
     // _NET_FRAME_EXTENTS, after it has framed the window, at no time the program
-    // is told of: it is looked for every 20 ms, for 2 s at most, and the window
-    // moved once. (Elsewhere there is no frame to wait for.)
+    // is told of: from the window's first showing it is looked for every 20 ms,
+    // for 2 s at most, and the window moved once. (Elsewhere there is no frame
+    // to wait for.)
     if (QGuiApplication::platformName() != "xcb")
         return;
-    auto* placer = new QTimer(window);
-    placer->setInterval(20);
-    QObject::connect(placer, &QTimer::timeout, window, [window, placer, position, tries = 0]() mutable {
-        if (!window->isVisible() || window->windowHandle()->frameMargins().isNull()) {
-            if (++tries > 100)
-                placer->deleteLater();  // no frame comes: nothing to correct
-            return;
+    class FramePlacer : public QObject {
+    public:
+        FramePlacer(QWidget* window, QPoint position) : QObject(window), window_(window), position_(position)
+        {
+            timer_.setInterval(20);
+            connect(&timer_, &QTimer::timeout, this, &FramePlacer::Look);
+            window->installEventFilter(this);
         }
-        if (window->frameGeometry().topLeft() != position)
-            window->move(position);  // the frame's size known, Qt now places the frame
-        placer->deleteLater();
-    });
-    placer->start();
+
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show && !timer_.isActive())
+                timer_.start();
+            return false;
+        }
+
+    private:
+        void Look()
+        {
+            if (window_->windowHandle()->frameMargins().isNull()) {
+                if (++tries_ > 100)
+                    deleteLater();  // no frame comes: nothing to correct
+                return;
+            }
+            if (window_->frameGeometry().topLeft() != position_)
+                window_->move(position_);  // the frame's size known, Qt now places the frame
+            deleteLater();
+        }
+
+        QWidget* window_;
+        QPoint position_;
+        QTimer timer_;
+        int tries_ = 0;
+    };
+    new FramePlacer(window, position);
 }
 
 bool MaximizedOrAsked(const QWidget* window)
