@@ -110,6 +110,17 @@ protected:
                 });
         } else if (event->type() == QEvent::Show) {
             WatchNativeWindow();
+        } else if (event->type() == QEvent::Resize && designed_.isValid() && window_->size() != designed_ &&
+                   !(window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
+                   !MaximizedOrAsked(window_)) {
+            // A fullscreen configure's size can reach the window after it has left
+            // fullscreen (seen with Qt 6.8 on sway 1.10); a normal window may
+            // always be smaller than configured, so it takes its own size again.
+            QTimer::singleShot(0, window_, [this] {
+                if (window_->size() != designed_ && !(window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
+                    !MaximizedOrAsked(window_))
+                    window_->resize(designed_);
+            });
         }
         return false;
     }
