@@ -110,15 +110,13 @@ protected:
                 });
         } else if (event->type() == QEvent::Show) {
             WatchNativeWindow();
-        } else if (event->type() == QEvent::Resize && designed_.isValid() && window_->size() != designed_ &&
-                   !(window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
-                   !MaximizedOrAsked(window_)) {
-            // A fullscreen configure's size can reach the window after it has left
-            // fullscreen (seen with Qt 6.8 on sway 1.10); a normal window may
-            // always be smaller than configured, so it takes its own size again.
+        } else if (event->type() == QEvent::Resize && TakesItsOwnSize()) {
+            // Qt 6.8 can apply a fullscreen configure's size to the window, beyond
+            // its maximum, while fullscreen or just after (seen on sway 1.10). A
+            // window that is not maximized may always be smaller than configured:
+            // it takes its own size again.
             QTimer::singleShot(0, window_, [this] {
-                if (window_->size() != designed_ && !(window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
-                    !MaximizedOrAsked(window_))
+                if (TakesItsOwnSize())
                     window_->resize(designed_);
             });
         }
@@ -126,6 +124,11 @@ protected:
     }
 
 private:
+    bool TakesItsOwnSize() const
+    {
+        return designed_.isValid() && window_->size() != designed_ && !MaximizedOrAsked(window_);
+    }
+
     void Hold()
     {
         if (MaximizedOrAsked(window_))

@@ -105,11 +105,11 @@ private slots:
         QTRY_COMPARE(CompositorView().size(), 1);  // mapped
         CompositorView({"fullscreen", "on", "Quolmar器"});
         QTRY_COMPARE(form1->windowState() & Qt::WindowFullScreen, Qt::WindowFullScreen);
-        QCOMPARE(form1->size(), designed);
+        QTRY_COMPARE(form1->size(), designed);
         CompositorView({"fullscreen", "off", "Quolmar器"});
         QTRY_COMPARE(form1->windowState() & Qt::WindowFullScreen, Qt::WindowStates{});
         CheckSeenAs(CompositorView().value(0), "Quolmar器", false, designed);
-        QCOMPARE(form1->size(), designed);
+        QTRY_COMPARE(form1->size(), designed);
     }
 
     // tests/with-wayland --scale N: the compositor's scale, a whole factor as it is.
