@@ -68,8 +68,8 @@ private:
 // maximize or resize. A compositor may maximize it all the same (weston does on
 // Super+Shift+M, and from the maximize button of Qt's own title bar); then the
 // maximum opens, the window takes the size, as xdg-shell requires, and asks to
-// be normal again. Fullscreen needs nothing: xdg-shell lets a fullscreen window
-// keep a smaller size, which the compositor centres.
+// be normal again. Fullscreen keeps the designed size: xdg-shell lets a fullscreen
+// window be smaller, and the compositor centres it.
 class DesignedSizeKeeper : public QObject {
     Q_OBJECT  // found again by type (findChild)
 
@@ -110,24 +110,29 @@ protected:
                 });
         } else if (event->type() == QEvent::Show) {
             WatchNativeWindow();
-        } else if (event->type() == QEvent::Resize && TakesItsOwnSize()) {
-            // Qt 6.8 can apply a fullscreen configure's size to the window, beyond
-            // its maximum, while fullscreen or just after (seen on sway 1.10). A
-            // window that is not maximized may always be smaller than configured:
-            // it takes its own size again.
+        }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        else if (event->type() == QEvent::Resize && TakesItsOwnSize()) {
+            // Qt 6.8 can apply a fullscreen configure's size to the window beyond
+            // its maximum, while fullscreen or just after (seen on sway 1.10;
+            // Qt 6.4 clamps it). A window that is not maximized may always be
+            // smaller than configured: it takes its own size again.
             QTimer::singleShot(0, window_, [this] {
                 if (TakesItsOwnSize())
                     window_->resize(designed_);
             });
         }
+#endif
         return false;
     }
 
 private:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     bool TakesItsOwnSize() const
     {
         return designed_.isValid() && window_->size() != designed_ && !MaximizedOrAsked(window_);
     }
+#endif
 
     void Hold()
     {
@@ -172,8 +177,8 @@ void PlaceFrame(QWidget* window, const QPoint& position)
     // there instead. The frame's size comes with the window manager's
     // _NET_FRAME_EXTENTS, after it has framed the window, at no time the program
     // is told of: from the window's first showing it is looked for every 20 ms,
-    // for 2 s at most, and the window moved once. (Elsewhere there is no frame
-    // to wait for.)
+    // for 10 s at most (a loaded machine frames late), and the window moved once.
+    // (Elsewhere there is no frame to wait for.)
     if (QGuiApplication::platformName() != "xcb")
         return;
     class FramePlacer : public QObject {
@@ -197,7 +202,7 @@ void PlaceFrame(QWidget* window, const QPoint& position)
         void Look()
         {
             if (window_->windowHandle()->frameMargins().isNull()) {
-                if (++tries_ > 100)
+                if (++tries_ > 500)
                     deleteLater();  // no frame comes: nothing to correct
                 return;
             }

@@ -33,7 +33,12 @@ class AboutWindowTest : public QObject, ProgramWindows {
     {
         ModalWatcher watcher([&](QWidget* modal) {
             QCOMPARE(modal, form2.get());
+            // The watcher sees the window once it is modal; it takes the keyboard
+            // when it is activated, later on a loaded machine.
+            QVERIFY(QTest::qWaitForWindowActive(form2.get()));
             whileOpen(form2.get());
+            if (form2->isVisible())
+                form2->done(QDialog::Rejected);  // a failed check leaves nothing open to wait on
         });
         form1->findChild<QAction*>("a1")->trigger();
         QVERIFY(!form2->isVisible());
