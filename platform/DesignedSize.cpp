@@ -171,14 +171,15 @@ private:
 void PlaceFrame(QWidget* window, const QPoint& position)
 {
     window->move(position);
-    // Qt 6.4 on X11 places the frame only where it knows the frame's size when
+    // Qt on X11 (6.4 and 6.8 alike) places the frame only where it knows the frame's size when
     // the native window is made (QXcbWindow, static gravity); for the first
     // window of a run it does not, and the window manager puts the client area
     // there instead. The frame's size comes with the window manager's
     // _NET_FRAME_EXTENTS, after it has framed the window, at no time the program
-    // is told of: from the window's first showing it is looked for every 20 ms,
-    // for 10 s at most (a loaded machine frames late), and the window moved once.
-    // (Elsewhere there is no frame to wait for.)
+    // is told of, and on a loaded machine after Qt has already taken the window
+    // for placed: for 10 s from the window's first showing, every 20 ms, a
+    // window whose client area sits where its frame belongs is moved. (Elsewhere
+    // there is no frame to wait for.)
     if (QGuiApplication::platformName() != "xcb")
         return;
     class FramePlacer : public QObject {
@@ -201,14 +202,13 @@ void PlaceFrame(QWidget* window, const QPoint& position)
     private:
         void Look()
         {
-            if (window_->windowHandle()->frameMargins().isNull()) {
-                if (++tries_ > 500)
-                    deleteLater();  // no frame comes: nothing to correct
-                return;
-            }
-            if (window_->frameGeometry().topLeft() != position_)
+            // The client area where the frame belongs: the window manager framed
+            // the window before Qt knew the frame's size, or after our move.
+            if (!window_->windowHandle()->frameMargins().isNull() && window_->geometry().topLeft() == position_ &&
+                window_->frameGeometry().topLeft() != position_)
                 window_->move(position_);  // the frame's size known, Qt now places the frame
-            deleteLater();
+            if (++tries_ > 500)
+                deleteLater();
         }
 
         QWidget* window_;
