@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # The verbs people expect; CMake (CMakePresets.json) does the work.
-.PHONY: all deps test-deps run test test-asan test-fuzz test-debian13 bench package reproducible clean
+.PHONY: all deps test-deps run test test-asan test-fuzz test-windows test-debian13 bench package reproducible clean
 
 # The program alone: what building and running it need, and nothing more.
 all: deps
@@ -18,7 +18,7 @@ run: all
 
 # Every test in the normal build, again under AddressSanitizer and
 # UndefinedBehaviorSanitizer (leaks included), and a bounded fuzz run.
-test: test-deps test-asan test-fuzz
+test: test-deps test-asan test-fuzz test-windows
 	cmake --preset default -DBUILD_TESTING=ON >/dev/null
 	cmake --build --preset default -j$$(nproc)
 	ctest --preset default -j$$(nproc)
@@ -27,6 +27,13 @@ test-asan: test-deps
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j$$(nproc)
 	ctest --preset asan -j$$(nproc)
+
+# The engine and its tests cross-compiled for 64-bit Windows, run under Wine.
+test-windows:
+	@tools/install-deps windows
+	cmake --preset windows >/dev/null
+	cmake --build --preset windows -j$$(nproc)
+	ctest --preset windows -j$$(nproc)
 
 test-fuzz: test-deps
 	cmake --preset fuzz >/dev/null
