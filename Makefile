@@ -14,7 +14,7 @@ test-deps:
 	@tools/install-deps build test
 
 run: all
-	build/default/app/quolmar
+	build/default/qt/quolmar
 
 # Every test in the normal build, again under AddressSanitizer and
 # UndefinedBehaviorSanitizer (leaks included), and a bounded fuzz run.
