@@ -7,18 +7,13 @@
 #include "Announcement.h"
 #include "DesignedSize.h"
 #include "Gbk.h"
+#include "HeartAnimation.h"
 #include "ShowMessage.h"
 #include "Unit2.h"
 #include "Verdict.h"
 #include "ui_Unit1.h"
 
 namespace {
-
-// The heart creeps one pixel left a tick; after this many ticks it jumps back.
-constexpr int HeartCycleTicks = 60;
-constexpr std::chrono::milliseconds Timer1Interval{300};
-// Where the window's frame opens; uic takes only the size from the form's geometry.
-constexpr QPoint DesignedPosition{384, 195};
 
 QString FromUtf8(std::string_view text)
 {
@@ -37,14 +32,15 @@ TForm1::TForm1(QWidget* parent)
     // Not resizable: the designed client area plus the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     quolmar::KeepDesignedSize(this);
-    quolmar::PlaceFrame(this, DesignedPosition);
+    // Where the frame opens: uic takes only the size from the form's geometry.
+    quolmar::PlaceFrame(this, property("designedPosition").toPoint());
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui->x1, &QAction::triggered, this, &TForm1::x1Click);
     connect(ui->a1, &QAction::triggered, this, &TForm1::a1Click);
 
     Timer1.setObjectName("Timer1");
-    Timer1.setInterval(Timer1Interval);
+    Timer1.setInterval(quolmar::HeartTickInterval);
     connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     Timer1.start();
 }
@@ -58,7 +54,7 @@ void TForm1::Button1Click()
     ui->Label3->setToolTip(QString());
     quolmar::Announce(this, QString());
     if (ui->Edit1->text().isEmpty() || ui->Edit2->text().isEmpty()) {
-        quolmar::ShowMessage("请输入姓名！");
+        quolmar::ShowMessage(ui->Button1->property("emptyNameMessage").toString());
         return;
     }
     const quolmar::Verdict verdict = quolmar::GetVerdict(quolmar::ToGbk(ui->Edit1->text()),
@@ -78,11 +74,9 @@ void TForm1::Timer1Timer()
 {
     if (!ui->Image1->isVisibleTo(this))
         return;
-    ui->Image1->move(ui->Image1->x() - 1, ui->Image1->y());
-    if (++heartTicks_ > HeartCycleTicks) {
-        heartTicks_ = 0;
-        ui->Image1->move(ui->Image1->x() + HeartCycleTicks, ui->Image1->y());
-    }
+    const quolmar::HeartPosition heart = quolmar::NextHeartPosition({ui->Image1->x(), heartTicks_});
+    heartTicks_ = heart.ticks;
+    ui->Image1->move(heart.left, ui->Image1->y());
 }
 
 void TForm1::x1Click()

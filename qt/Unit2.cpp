@@ -12,9 +12,6 @@
 
 namespace {
 
-// Where the window's frame opens; uic takes only the size from the form's geometry.
-constexpr QPoint DesignedPosition{510, 251};
-
 }  // namespace
 
 // A title bar with no buttons at all: Button1 is the way out.
@@ -23,7 +20,8 @@ TForm2::TForm2(QWidget* parent)
 {
     ui->setupUi(this);
     quolmar::KeepDesignedSize(this);
-    quolmar::PlaceFrame(this, DesignedPosition);
+    // Where the frame opens: uic takes only the size from the form's geometry.
+    quolmar::PlaceFrame(this, property("designedPosition").toPoint());
 
     // The form holds the texts; the facts in them come from the build.
     ui->Label1->setText(ui->Label1->text().arg(ProgramVersion));
