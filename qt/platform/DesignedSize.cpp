@@ -203,10 +203,16 @@ void PlaceFrame(QWidget* window, const QPoint& position)
         void Look()
         {
             // The client area where the frame belongs: the window manager framed
-            // the window before Qt knew the frame's size, or after our move.
-            if (!window_->windowHandle()->frameMargins().isNull() && window_->geometry().topLeft() == position_ &&
-                window_->frameGeometry().topLeft() != position_)
-                window_->move(position_);  // the frame's size known, Qt now places the frame
+            // the window before Qt knew the frame's size, or after our move. Asked
+            // of the native window: QWidget's own idea of its frame can lag behind
+            // (seen on a loaded machine: the frame taken for placed at the
+            // client's place, with the margins already known).
+            QWindow* handle = window_->windowHandle();
+            const QMargins frame = handle->frameMargins();
+            if (!frame.isNull() && handle->geometry().topLeft() == position_ && handle->framePosition() != position_)
+                // The client area where the frame's margins put it, asked for as
+                // such: Qt's frame-inclusive moves go by that same stale idea.
+                window_->setGeometry(QRect(position_ + QPoint(frame.left(), frame.top()), window_->size()));
             if (++tries_ > 500)
                 deleteLater();
         }
