@@ -4,6 +4,11 @@
 
     tools/draw_icons.py --output resources/icons
     tools/draw_icons.py --hicolor --output packaging/icons
+    tools/draw_icons.py --windows --output DIR
+
+The third form writes each icon as a Windows .ico (mainicon.ico, heart.ico,
+eye.ico) holding the hicolor sizes and 96, for the screen scales Windows offers:
+32-bit images with an alpha channel, the 256-pixel one as PNG.
 
 The second form writes the application icon for the desktop's hicolor theme:
 PNGs at 16, 24, 32, 48, 64, 128 and 256 pixels, every art pixel a square of
@@ -92,6 +97,30 @@ class Canvas:
         return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", side, side, 8, 6, 0, 0, 0))
                 + chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) + chunk(b"IEND", b""))
 
+    def dib(self, factor, border=0):
+        """An icon directory entry's image: BGRA rows bottom-up, then the mask."""
+        side = self.size * factor + 2 * border
+        pixels = bytearray()
+        mask = bytearray()
+        for y in reversed(range(side)):
+            ay = (y - border) // factor
+            bits = 0
+            row_mask = bytearray()
+            for x in range(side):
+                ax = (x - border) // factor
+                inside = 0 <= y - border < self.size * factor and 0 <= x - border < self.size * factor
+                r, g, b, a = self.rgba(self.pixels[ay][ax]) if inside else (0, 0, 0, 0)
+                pixels += bytes((b, g, r, a))
+                bits = bits << 1 | (a == 0)
+                if x % 8 == 7:
+                    row_mask.append(bits)
+                    bits = 0
+            if side % 8:
+                row_mask.append(bits << (8 - side % 8))
+            mask += row_mask + bytes(-len(row_mask) % 4)  # rows padded to 32 bits
+        header = struct.pack("<IiiHHIIiiII", 40, side, 2 * side, 1, 32, 0, len(pixels) + len(mask), 0, 0, 0, 0)
+        return header + bytes(pixels) + bytes(mask)
+
     def svg(self):
         """The grid as squares, one path per colour, so it scales without blur."""
         paths = []
@@ -116,6 +145,24 @@ class Canvas:
 # hicolor size: (the grid it is drawn from, pixels per art pixel, border)
 HICOLOR = {16: (16, 1, 0), 24: (16, 1, 4), 32: (32, 1, 0), 48: (16, 3, 0), 64: (32, 2, 0), 128: (32, 4, 0),
            256: (32, 8, 0)}
+
+
+# Windows icon sizes: the hicolor ones and 96 (32-pixel art at 300 %).
+WINDOWS = dict(sorted({**HICOLOR, 96: (32, 3, 0)}.items()))
+
+
+def ico(draw):
+    """The icon at every Windows size, each from its own grid, in one .ico file."""
+    images = []
+    for side, (grid, factor, border) in WINDOWS.items():
+        canvas = draw(grid)
+        images.append((side, canvas.png(factor, border) if side == 256 else canvas.dib(factor, border)))
+    directory = struct.pack("<HHH", 0, 1, len(images))
+    offset = 6 + 16 * len(images)
+    for side, data in images:
+        directory += struct.pack("<BBBBHHII", side % 256, side % 256, 0, 0, 1, 32, len(data), offset)
+        offset += len(data)
+    return directory + b"".join(data for _, data in images)
 
 
 def disc(cx, cy, r):
@@ -188,8 +235,14 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--output", required=True, help="folder to write the files into")
     parser.add_argument("--hicolor", action="store_true", help="the application icon for the hicolor theme")
+    parser.add_argument("--windows", action="store_true", help="every icon as a Windows .ico")
     args = parser.parse_args()
     os.makedirs(args.output, exist_ok=True)
+    if args.windows:
+        for name, draw in ICONS.items():
+            with open(os.path.join(args.output, name + ".ico"), "wb") as f:
+                f.write(ico(draw))
+        return
     if args.hicolor:
         for side, (grid, factor, border) in HICOLOR.items():
             with open(os.path.join(args.output, f"{side}x{side}.png"), "wb") as f:

@@ -98,8 +98,9 @@ def form(path, out):
     name = window.get("name")
     out.append(f"// {name}, from {relative(path)}")
     out.append(f"namespace {name} {{")
+    font = prop(window, "font")
     out.append(f"inline constexpr WindowSpec Window{{{wide(name)}, {wide(text_of(window, 'windowTitle'))}, "
-               f"{x}, {y}, {width}, {height}}};")
+               f"{x}, {y}, {width}, {height}, {wide(font.find('family').text)}, {font.find('pointsize').text}}};")
     body = window.find("widget[@class='QWidget']") if window.get("class") == "QMainWindow" else window
     names = []
     for number, control in enumerate(w for w in body.findall("widget") if w.get("class") not in SKIPPED):

@@ -18,6 +18,8 @@ struct WindowSpec {
     const wchar_t* caption;
     int left, top;             // where the frame opens
     int clientWidth, clientHeight;
+    const wchar_t* fontFace;    // for every control
+    int fontPointSize;
 };
 
 struct ControlSpec {

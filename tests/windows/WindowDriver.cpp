@@ -1,0 +1,589 @@
+// SPDX-License-Identifier: MIT
+// Drives the real quolmar.exe from outside, as an automation tool or a user
+// would: window messages to read it, keyboard and mouse input to work it.
+//   window_driver PROGRAM.exe OPENED-FILE DPI [SCREENSHOT-FOLDER]
+// OPENED-FILE is where the stand-in browser writes the address it was asked to
+// open. Prints one line per check and a summary; fails if any check failed.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Forms.h"
+#include "ProgramInfo.h"
+
+using namespace quolmar;
+
+namespace {
+
+int failures = 0, successes = 0;
+
+void ok(bool condition, const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    std::printf(condition ? "ok: " : "FAIL: ");
+    std::vprintf(format, arguments);
+    std::printf("\n");
+    std::fflush(stdout);
+    va_end(arguments);
+    (condition ? successes : failures) += 1;
+}
+
+std::string Utf8(const std::wstring& text)
+{
+    std::string bytes(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr)), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr);
+    bytes.pop_back();
+    return bytes;
+}
+#define U(text) Utf8(text).c_str()
+
+// Pumps this thread's messages (the accessibility events come as messages) while waiting.
+void Pump(DWORD milliseconds)
+{
+    const ULONGLONG end = GetTickCount64() + milliseconds;
+    do {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
+        Sleep(10);
+    } while (GetTickCount64() < end);
+}
+
+bool WaitFor(const std::function<bool()>& condition, DWORD milliseconds = 10000)
+{
+    const ULONGLONG end = GetTickCount64() + milliseconds;
+    while (!condition()) {
+        if (GetTickCount64() > end)
+            return false;
+        Pump(15);
+    }
+    return true;
+}
+
+std::wstring Text(HWND window)
+{
+    wchar_t buffer[512] = L"";
+    SendMessageTimeoutW(window, WM_GETTEXT, std::size(buffer), reinterpret_cast<LPARAM>(buffer), SMTO_BLOCK, 5000,
+                        nullptr);
+    return buffer;
+}
+
+std::wstring ClassOf(HWND window)
+{
+    wchar_t name[64] = L"";
+    GetClassNameW(window, name, std::size(name));
+    return name;
+}
+
+DWORD program = 0;  // the process driven
+
+// The program's visible top-level window of a class, owned by `owner` if given.
+HWND FindWindowOf(const wchar_t* windowClass, HWND owner = nullptr)
+{
+    struct Search {
+        const wchar_t* windowClass;
+        HWND owner;
+        HWND found;
+    } search{windowClass, owner, nullptr};
+    EnumWindows(
+        [](HWND window, LPARAM parameter) -> BOOL {
+            auto& s = *reinterpret_cast<Search*>(parameter);
+            DWORD process = 0;
+            GetWindowThreadProcessId(window, &process);
+            if (process == program && IsWindowVisible(window) && ClassOf(window) == s.windowClass &&
+                (!s.owner || GetWindow(window, GW_OWNER) == s.owner)) {
+                s.found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND Focus(HWND window)
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
+    return info.hwndFocus;
+}
+
+void Send(std::vector<INPUT> inputs)
+{
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    Pump(60);
+}
+
+INPUT Key(WORD key, bool up)
+{
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return input;
+}
+
+void Press(WORD key) { Send({Key(key, false), Key(key, true)}); }
+void PressAlt(WORD key) { Send({Key(VK_MENU, false), Key(key, false), Key(key, true), Key(VK_MENU, true)}); }
+
+// Characters as a keyboard or an input method delivers them, Chinese included.
+void Type(const std::wstring& text)
+{
+    std::vector<INPUT> inputs;
+    for (wchar_t c : text)
+        for (bool up : {false, true}) {
+            INPUT input{};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wScan = c;
+            input.ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
+            inputs.push_back(input);
+        }
+    Send(inputs);
+}
+
+// A menu command by its access keys, as a user types them. A menu takes the
+// keyboard a moment after it opens: where the second key came too early, the
+// menu is closed and the keys typed again.
+bool ChooseFromMenu(HWND window, WORD menu, WORD item, const std::function<bool()>& done)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        SetForegroundWindow(window);
+        PressAlt(menu);
+        Pump(150);
+        Press(item);
+        if (WaitFor(done, 4000))
+            return true;
+        Press(VK_ESCAPE);
+        Press(VK_ESCAPE);
+    }
+    return false;
+}
+
+POINT CentreOf(HWND window)
+{
+    RECT box;
+    GetWindowRect(window, &box);
+    return {(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+}
+
+// Wine moves the pointer of the X display too, and hears of each such move back
+// a little later: a pointer moved twice in quick succession can be set back to
+// its first place. So a move counts once the pointer stays where it was sent.
+void MoveMouse(POINT at)
+{
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        INPUT input{};
+        input.type = INPUT_MOUSE;
+        input.mi.dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+        input.mi.dy = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+        input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+        Send({input});
+        int steady = 0;
+        POINT cursor{};
+        for (int look = 0; look < 20 && steady < 5 && GetCursorPos(&cursor) && cursor.x == at.x && cursor.y == at.y;
+             ++look) {
+            ++steady;
+            Pump(20);
+        }
+        if (steady >= 5)
+            return;
+    }
+}
+
+void Click(HWND window)
+{
+    SetForegroundWindow(GetAncestor(window, GA_ROOT));
+    MoveMouse(CentreOf(window));
+    INPUT down{}, up{};
+    down.type = up.type = INPUT_MOUSE;
+    down.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    up.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    Send({down});
+    Send({up});
+}
+
+// A control's box in its window's client area.
+RECT ClientBox(HWND control)
+{
+    RECT box;
+    GetWindowRect(control, &box);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&box), 2);
+    return box;
+}
+
+int Scaled(int designed, UINT dpi) { return MulDiv(designed, static_cast<int>(dpi), 96); }
+
+// Where a frame of this size opens: at its designed place, scaled, unless that
+// would put part of it off the screen's work area.
+POINT ExpectedPlace(int left, int top, RECT frame, UINT dpi)
+{
+    RECT work;
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    return {std::max(work.left, std::min<LONG>(Scaled(left, dpi), work.right - (frame.right - frame.left))),
+            std::max(work.top, std::min<LONG>(Scaled(top, dpi), work.bottom - (frame.bottom - frame.top)))};
+}
+
+bool Same(RECT a, RECT b) { return EqualRect(&a, &b); }
+
+// The window as the screen shows it, as a BMP file.
+void Screenshot(HWND window, const std::wstring& folder, const std::wstring& name)
+{
+    if (folder.empty())
+        return;
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Pump(500);  // painted by the program's own thread, in its own time
+    RECT box;
+    GetWindowRect(window, &box);
+    const int width = box.right - box.left, height = box.bottom - box.top;
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    BitBlt(dc, 0, 0, width, height, screen, box.left, box.top, SRCCOPY);
+    SelectObject(dc, old);
+    const DWORD size = static_cast<DWORD>(((width * 3 + 3) & ~3) * height);
+    BITMAPFILEHEADER file{0x4D42, static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + size), 0, 0,
+                          sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
+    if (FILE* out = _wfopen((folder + L"\\" + name + L".bmp").c_str(), L"wb")) {
+        std::fwrite(&file, sizeof file, 1, out);
+        std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, out);
+        std::fwrite(bits, size, 1, out);
+        std::fclose(out);
+    }
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+}
+
+std::string ReadFile(const std::wstring& path)
+{
+    std::string content;
+    if (FILE* in = _wfopen(path.c_str(), L"rb")) {
+        char buffer[256];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
+            content.append(buffer, n);
+        std::fclose(in);
+    }
+    return content;
+}
+
+int liveRegionEvents = 0;
+HWND resultLine = nullptr;
+
+void CALLBACK OnWinEvent(HWINEVENTHOOK, DWORD, HWND window, LONG, LONG, DWORD, DWORD)
+{
+    if (window && window == resultLine)
+        ++liveRegionEvents;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv)
+{
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: window_driver PROGRAM.exe OPENED-FILE DPI [SCREENSHOT-FOLDER]\n");
+        return 2;
+    }
+    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);  // pixels as they are
+    const std::wstring opened = argv[2];
+    const UINT dpi = static_cast<UINT>(_wtoi(argv[3]));
+    const std::wstring shots = argc > 4 ? argv[4] : L"";
+    const std::wstring suffix = L"-" + std::to_wstring(dpi);
+    DeleteFileW(opened.c_str());
+
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started{};
+    std::wstring command = L"\"" + std::wstring(argv[1]) + L"\"";
+    if (!CreateProcessW(argv[1], command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started)) {
+        ok(false, "the program starts (error %lu)", GetLastError());
+        return 1;
+    }
+    program = started.dwProcessId;
+    WaitForInputIdle(started.hProcess, 10000);
+
+    // The main window as it opens.
+    HWND form1 = nullptr;
+    ok(WaitFor([&] { return (form1 = FindWindowOf(Form1::Window.name)) != nullptr; }), "the main window opens");
+    if (!form1)
+        return 1;
+    ok(GetDpiForWindow(form1) == dpi, "the program sees the screen's DPI: %u (%u)", GetDpiForWindow(form1), dpi);
+    ok(Text(form1) == Form1::Window.caption, "the main window's title: %s", U(Text(form1)));
+    const LONG style = GetWindowLongW(form1, GWL_STYLE);
+    ok((style & (WS_SYSMENU | WS_MINIMIZEBOX)) == (WS_SYSMENU | WS_MINIMIZEBOX) && !(style & WS_MAXIMIZEBOX) &&
+           !(style & WS_THICKFRAME),
+       "a fixed border, the system menu and minimize, no maximize (style %08lx)", style);
+    RECT client, frame;
+    GetClientRect(form1, &client);
+    GetWindowRect(form1, &frame);
+    ok(client.right == Scaled(252, dpi) && client.bottom == Scaled(176, dpi), "client area %ldx%ld, designed 252x176",
+       client.right, client.bottom);
+    const POINT place = ExpectedPlace(384, 195, frame, dpi);
+    ok(frame.left == place.x && frame.top == place.y, "the frame at (%ld, %ld), designed (384, 195)", frame.left,
+       frame.top);
+    ok(GetMenu(form1) != nullptr, "a menu bar");
+
+    struct Expected {
+        const ControlSpec& control;
+        const wchar_t* windowClass;
+        const wchar_t* text;
+        bool visible;
+    };
+    for (const Expected& e : {Expected{Form1::Label1, L"Static", L"你的姓名:", true},
+                              Expected{Form1::Label2, L"Static", L"别人的姓名:", true},
+                              Expected{Form1::Label3, L"Static", L"想知道你们之间的关系吗?", true},
+                              Expected{Form1::Image1, L"Static", L"", false},
+                              Expected{Form1::Button1, L"Button", L"Quolmar", true}}) {
+        HWND control = GetDlgItem(form1, e.control.id);
+        const RECT designed{Scaled(e.control.left, dpi), Scaled(e.control.top, dpi),
+                            Scaled(e.control.left + e.control.width, dpi), Scaled(e.control.top + e.control.height, dpi)};
+        const RECT box = ClientBox(control);
+        ok(control && ClassOf(control) == e.windowClass && Text(control) == e.text &&
+               !!IsWindowVisible(control) == e.visible && (e.control.kind == ControlKind::Picture || Same(box, designed)),
+           "%s: a %s, \"%s\", %s, at (%ld, %ld) %ldx%ld", U(std::to_wstring(e.control.id)), U(ClassOf(control)),
+           U(Text(control)), IsWindowVisible(control) ? "shown" : "hidden", box.left, box.top, box.right - box.left,
+           box.bottom - box.top);
+    }
+    HWND edit1 = GetDlgItem(form1, Form1::Edit1.id), edit2 = GetDlgItem(form1, Form1::Edit2.id);
+    HWND button1 = GetDlgItem(form1, Form1::Button1.id), label3 = GetDlgItem(form1, Form1::Label3.id);
+    HWND image1 = GetDlgItem(form1, Form1::Image1.id);
+    ok(ClassOf(edit1) == L"Edit" && ClassOf(edit2) == L"Edit", "the name fields are edit controls");
+    Screenshot(form1, shots, L"main" + suffix);
+
+    // The screen reader's cue for a new verdict.
+    resultLine = label3;
+    HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
+                                         OnWinEvent, program, 0, WINEVENT_OUTOFCONTEXT);
+
+    // Tab order: Edit1, Edit2, Button1, and round again.
+    ok(WaitFor([&] { return Focus(form1) == edit1; }), "the first name field has the focus as the window opens");
+    Press(VK_TAB);
+    ok(WaitFor([&] { return Focus(form1) == edit2; }), "Tab: the second name field");
+    Press(VK_TAB);
+    ok(WaitFor([&] { return Focus(form1) == button1; }), "Tab: the button");
+    Press(VK_TAB);
+    ok(WaitFor([&] { return Focus(form1) == edit1; }), "Tab: the first name field again");
+
+    // Empty names: the message, once for each click, the result line emptied.
+    auto answerMessage = [&](const char* when) {
+        HWND box = nullptr;
+        ok(WaitFor([&] { return (box = FindWindowOf(L"#32770", form1)) != nullptr; }), "%s: the message box opens", when);
+        if (!box)
+            return;
+        std::wstring texts;
+        int buttons = 0;
+        for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            if (ClassOf(child) == L"Button")
+                ++buttons;
+            else if (ClassOf(child) == L"Static")
+                texts += Text(child);
+        }
+        RECT boxFrame;
+        GetWindowRect(box, &boxFrame);
+        const int dx = (boxFrame.left + boxFrame.right) / 2 - GetSystemMetrics(SM_CXSCREEN) / 2;
+        const int dy = (boxFrame.top + boxFrame.bottom) / 2 - GetSystemMetrics(SM_CYSCREEN) / 2;
+        ok(Text(box) == L"Quolmar器" && texts == L"请输入姓名！" && buttons == 1,
+           "%s: \"%s\", captioned \"%s\", %d button", when, U(texts), U(Text(box)), buttons);
+        ok(std::abs(dx) <= 1 && std::abs(dy) <= 1, "%s: centred on the screen, off by (%d, %d)", when, dx, dy);
+        ok(!IsWindowEnabled(form1), "%s: the main window waits for the answer", when);
+        Screenshot(box, shots, L"message" + suffix);
+        SetForegroundWindow(box);
+        Press(VK_RETURN);
+        ok(WaitFor([&] { return !IsWindow(box) || !IsWindowVisible(box); }), "%s: Return answers it", when);
+        ok(WaitFor([&] { return Text(label3).empty() && !IsWindowVisible(image1); }),
+           "%s: the result line is empty, the heart hidden", when);
+    };
+    Click(button1);
+    answerMessage("both names empty");
+    Click(edit1);
+    Type(L"张三");
+    Click(button1);
+    answerMessage("the second name empty");
+    if (std::getenv("TRACE")) {
+        for (int i = 0; i < 3; ++i) {
+            GUITHREADINFO info{};
+            info.cbSize = sizeof info;
+            GetGUIThreadInfo(GetWindowThreadProcessId(form1, nullptr), &info);
+            std::printf("trace: enabled %d foreground %p active %p focus %p capture %p flags %lx menu %p\n",
+                        IsWindowEnabled(form1), (void*)GetForegroundWindow(), (void*)info.hwndActive,
+                        (void*)info.hwndFocus, (void*)info.hwndCapture, info.flags, (void*)info.hwndMenuOwner);
+            Pump(500);
+        }
+    }
+
+    // Verdicts, as the Linux program gives them for the same names.
+    struct Row {
+        const wchar_t* name1;
+        const wchar_t* name2;
+        const wchar_t* verdict;
+        const wchar_t* toolTip;
+    };
+    const Row rows[] = {
+        {L"张三", L"李四", L"水火不相容 ", L"你的姓名：10 画　别人的姓名：12 画　相差 2 画"},
+        {L"Tom", L"张三", L"男女关系不正常", nullptr},
+        {L"王小明", L"Tom", L"适合你的", nullptr},
+        {L" ", L"  ", L"亲密无间", nullptr},
+        {L"😀", L"张三", L"情投意合", L"你的姓名：1 画　别人的姓名：10 画　相差 9 画"},
+    };
+    int events = liveRegionEvents;
+    for (const Row& row : rows) {
+        SetWindowTextW(edit1, L"");
+        SetWindowTextW(edit2, L"");
+        Click(edit1);
+        Type(row.name1);
+        Click(edit2);
+        Type(row.name2);
+        Click(button1);
+        const bool shown = WaitFor([&] { return Text(label3) == row.verdict; });
+        ok(shown, "%s + %s: \"%s\"", U(row.name1), U(row.name2), U(Text(label3)));
+        if (row.toolTip) {
+            // The pointer rests on the result line: the tooltip says how it came about.
+            MoveMouse({CentreOf(label3).x, CentreOf(label3).y});
+            HWND tip = nullptr;
+            const bool tipShown =
+                WaitFor([&] { return (tip = FindWindowOf(L"tooltips_class32")) != nullptr && !Text(tip).empty(); });
+            const std::wstring tipText = tip ? Text(tip) : L"";
+            ok(tipShown && tipText == row.toolTip, "%s + %s: the tooltip \"%s\"", U(row.name1), U(row.name2),
+               U(tipText));
+            MoveMouse({0, 0});
+        }
+    }
+    Pump(200);
+    ok(liveRegionEvents - events >= static_cast<int>(std::size(rows)),
+       "each verdict is signalled to screen readers (live region changed: %d events)", liveRegionEvents - events);
+
+    // Return in a name field does not calculate; on the button it does.
+    SetWindowTextW(edit1, L"");
+    Click(edit1);
+    Type(L"李四");
+    Press(VK_RETURN);
+    Type(L"x");  // after the Return, in the same queue
+    const bool typed = WaitFor([&] { return Text(edit1) == L"李四x"; });
+    ok(typed && Text(label3) == L"情投意合", "Return in a name field changes nothing: \"%s\"", U(Text(label3)));
+    SetWindowTextW(edit1, L"李四");
+    Click(edit2);
+    Press(VK_TAB);
+    ok(WaitFor([&] { return Focus(form1) == button1; }), "Tab to the button");
+    Press(VK_RETURN);
+    const bool calculated = WaitFor([&] { return Text(label3) == L"水火不相容 "; });
+    ok(calculated, "Return on the button calculates: \"%s\"", U(Text(label3)));
+    SetWindowTextW(edit2, L"李四");
+    Press(VK_SPACE);
+    const bool spaced = WaitFor([&] { return Text(label3) == L"亲密无间"; });
+    ok(spaced, "Space on the button too: \"%s\"", U(Text(label3)));
+
+    // The built-in pair: the message and the heart, which creeps left a pixel a
+    // tick and after 61 ticks has jumped back to one pixel left of its start.
+    SetWindowTextW(edit1, L"Tarvel");
+    SetWindowTextW(edit2, L"Mirenna");
+    Click(button1);
+    const bool special = WaitFor([&] { return Text(label3) == L"甜蜜，相伴一生!" && IsWindowVisible(image1); });
+    ok(special, "Tarvel + Mirenna: \"%s\", the heart shown", U(Text(label3)));
+    auto heartLeft = [&] { return MulDiv(ClientBox(image1).left, 96, static_cast<int>(dpi)); };
+    std::vector<int> seen{heartLeft()};
+    const ULONGLONG start = GetTickCount64();
+    while (GetTickCount64() - start < 25000 && !(seen.size() > 1 && seen.back() > seen[seen.size() - 2])) {
+        Pump(20);
+        if (heartLeft() != seen.back())
+            seen.push_back(heartLeft());
+    }
+    const double elapsed = static_cast<double>(GetTickCount64() - start) / 1000;
+    bool steps = seen.size() >= 2;
+    for (std::size_t i = 1; i + 1 < seen.size(); ++i)
+        steps = steps && seen[i] == seen[i - 1] - 1;
+    // Seen from its first place, or from the next if a tick came before the first look.
+    ok((seen.front() == 200 || seen.front() == 199) && steps && seen.size() == 62u - (200u - seen.front()) &&
+           seen[seen.size() - 2] == 140 && seen.back() == 199,
+       "the heart: from %d one pixel a tick to %d, then back to %d (%zu places in %.1f s)", seen.front(),
+       seen.size() > 1 ? seen[seen.size() - 2] : 0, seen.back(), seen.size(), elapsed);
+    Screenshot(form1, shots, L"heart" + suffix);
+    SetWindowTextW(edit2, L"Tom");
+    Click(button1);
+    ok(WaitFor([&] { return !IsWindowVisible(image1); }), "an ordinary verdict hides the heart");
+    const int hiddenAt = heartLeft();
+    SetWindowTextW(edit2, L"Mirenna");
+    Click(button1);
+    const bool again = WaitFor([&] { return IsWindowVisible(image1); });
+    const int shownAt = heartLeft();  // a tick may have passed since
+    ok(again && shownAt <= hiddenAt && shownAt >= hiddenAt - 1,
+       "the special verdict again shows it where it was (%d, hidden at %d)", shownAt, hiddenAt);
+
+    // The About window, by the menu's access keys, twice.
+    HWND form2 = nullptr;
+    for (int time = 1; time <= 2; ++time) {
+        HWND opened2 = nullptr;
+        ok(ChooseFromMenu(form1, 'H', 'A', [&] { return (opened2 = FindWindowOf(Form2::Window.name, form1)) != nullptr; }),
+           "Alt+H, A: the About window opens over the main window (%d)", time);
+        if (!opened2)
+            break;
+        if (time == 2) {
+            ok(opened2 == form2, "the same About window both times");
+            Click(GetDlgItem(form2, Form2::Button1.id));
+            ok(WaitFor([&] { return !IsWindowVisible(form2) && IsWindowEnabled(form1); }), "clicking 确  定 closes it");
+            break;
+        }
+        form2 = opened2;
+        ok(Text(form2) == L"关于", "its title: %s", U(Text(form2)));
+        const LONG aboutStyle = GetWindowLongW(form2, GWL_STYLE);
+        ok(!(aboutStyle & (WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME)) && (aboutStyle & WS_CAPTION),
+           "a title bar without any button, not resizable (style %08lx)", aboutStyle);
+        RECT aboutClient, aboutFrame;
+        GetClientRect(form2, &aboutClient);
+        GetWindowRect(form2, &aboutFrame);
+        ok(aboutClient.right == Scaled(258, dpi) && aboutClient.bottom == Scaled(96, dpi),
+           "client area %ldx%ld, designed 258x96", aboutClient.right, aboutClient.bottom);
+        const POINT aboutPlace = ExpectedPlace(510, 251, aboutFrame, dpi);
+        ok(aboutFrame.left == aboutPlace.x && aboutFrame.top == aboutPlace.y,
+           "the frame at (%ld, %ld), designed (510, 251)", aboutFrame.left, aboutFrame.top);
+        HWND okButton = GetDlgItem(form2, Form2::Button1.id), link = GetDlgItem(form2, Form2::Label3.id);
+        const std::wstring home = std::wstring(L"Kelvarun") + std::wstring(HomePageAddress, HomePageAddress + sizeof HomePageAddress - 1);
+        ok(Text(GetDlgItem(form2, Form2::Label1.id)) == L"Quolmar器:     Version" + std::wstring(ProgramVersion, ProgramVersion + sizeof ProgramVersion - 1) &&
+               Text(GetDlgItem(form2, Form2::Label2.id)) == L"Kelvarun 出品，博君一笑。" && Text(link) == home &&
+               Text(okButton) == L"确  定",
+           "its texts: \"%s\", \"%s\", \"%s\", \"%s\"", U(Text(GetDlgItem(form2, Form2::Label1.id))),
+           U(Text(GetDlgItem(form2, Form2::Label2.id))), U(Text(link)), U(Text(okButton)));
+        ok(WaitFor([&] { return Focus(form2) == okButton; }), "确  定 has the focus");
+        ok(!IsWindowEnabled(form1), "the main window takes no input meanwhile");
+        Screenshot(form2, shots, L"about" + suffix);
+
+        Press(VK_ESCAPE);
+        Click(link);  // after the Esc, in the same queue
+        const bool asked = WaitFor([&] { return !ReadFile(opened).empty(); });
+        std::string address = ReadFile(opened);
+        while (!address.empty() && (address.back() == '\n' || address.back() == '\r'))
+            address.pop_back();
+        // Wine's browser bridge writes the address in its canonical form, with
+        // the root path a bare host name implies.
+        ok(asked && (address == HomePageAddress || address == std::string(HomePageAddress) + "/"),
+           "the link asks the shell to open the home page: \"%s\"", address.c_str());
+        ok(IsWindowVisible(form2) && !IsWindowEnabled(form1), "Esc and the link leave the About window open and modal");
+        SetForegroundWindow(form2);
+        Press(VK_RETURN);
+        ok(WaitFor([&] { return !IsWindowVisible(form2) && IsWindowEnabled(form1); }),
+           "Return on 确  定 closes it, and the main window takes input again");
+    }
+    ok(Text(label3) == L"甜蜜，相伴一生!" && IsWindowVisible(image1) && Text(edit1) == L"Tarvel",
+       "the main window is as it was");
+
+    // 退出(&x): the program ends, with status 0.
+    const bool ended =
+        ChooseFromMenu(form1, 'S', 'X', [&] { return WaitForSingleObject(started.hProcess, 0) == WAIT_OBJECT_0; });
+    DWORD status = STILL_ACTIVE;
+    GetExitCodeProcess(started.hProcess, &status);
+    ok(ended && status == 0, "Alt+S, X: the program exits with status %lu", status);
+    if (status == STILL_ACTIVE)
+        TerminateProcess(started.hProcess, 1);
+    UnhookWinEvent(hook);
+    std::printf("%d checks, %d failed, at %u DPI\n", successes + failures, failures, dpi);
+    return failures ? 1 : 0;
+}

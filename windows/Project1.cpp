@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+// Start-up: the application with its title, the main window, the About window
+// hidden until asked for, and the message loop.
+#include <windows.h>
+
+#include <memory>
+
+#include "Application.h"
+#include "ProgramInfo.h"
+#include "Text.h"
+#include "Unit1.h"
+#include "Unit2.h"
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
+{
+    using quolmar::Application;
+    Application->Initialize(instance);
+    Application->SetTitle(quolmar::FromUtf8(ProgramName));
+    TForm2* aboutForm = nullptr;
+    auto Form1 = std::make_unique<TForm1>(aboutForm);
+    auto Form2 = std::make_unique<TForm2>(Form1->Handle());
+    aboutForm = Form2.get();
+    ShowWindow(Form1->Handle(), show);
+    UpdateWindow(Form1->Handle());
+    const int status = Application->Run();
+    Form2.reset();  // before its owner
+    return status;
+}

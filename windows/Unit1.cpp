@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: MIT
+#include "Unit1.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+#include "Accessibility.h"
+#include "Application.h"
+#include "Forms.h"
+#include "Gbk.h"
+#include "HeartAnimation.h"
+#include "ShowMessage.h"
+#include "Text.h"
+#include "Unit2.h"
+#include "Verdict.h"
+
+using namespace quolmar;
+
+namespace {
+
+constexpr UINT_PTR Timer1 = 1;
+
+// Minimize and close, no maximize; a fixed single border.
+constexpr DWORD Form1Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+
+HMENU CreateMainMenu1()
+{
+    HMENU bar = CreateMenu();
+    for (const MenuSpec* menu : Form1::Menus) {
+        HMENU popup = CreatePopupMenu();
+        for (const MenuCommandSpec* item : menu->items)
+            AppendMenuW(popup, MF_STRING, static_cast<UINT_PTR>(item->id), item->text);
+        AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), menu->text);
+    }
+    TSkinData::SkinMenu(bar);
+    return bar;
+}
+
+// The result line as its tooltip knows it, with no text yet.
+TTTOOLINFOW ResultLineTool(HWND form, HWND label3)
+{
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = form;
+    tool.uId = reinterpret_cast<UINT_PTR>(label3);
+    tool.lpszText = const_cast<wchar_t*>(L"");
+    return tool;
+}
+
+// "%1 … %2 … %3" filled in, as the form's tooltip format has them.
+std::wstring Format(std::wstring format, const std::wstring (&arguments)[3])
+{
+    for (int i = 2; i >= 0; --i) {  // %3 first, so that no %1 is read out of a filled-in %10
+        const std::wstring marker = L"%" + std::to_wstring(i + 1);
+        for (auto at = format.find(marker); at != std::wstring::npos; at = format.find(marker, at + arguments[i].size()))
+            format.replace(at, marker.size(), arguments[i]);
+    }
+    return format;
+}
+
+}  // namespace
+
+TForm1::TForm1(TForm2*& aboutForm) : TForm(Form1::Window, Form1::Controls), aboutForm_(aboutForm)
+{
+    Create(Form1Style, 0, nullptr, CreateMainMenu1());
+    // The heart lies over the result line.
+    SetWindowPos(Control(Form1::Image1), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+
+    // How a verdict came about, on hover over the result line.
+    toolTip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, 0, 0,
+                               0, 0, Handle(), nullptr, Application->Instance(), nullptr);
+    TSkinData::SkinToolTip(toolTip_);
+    TTTOOLINFOW tool = ResultLineTool(Handle(), Control(Form1::Label3));
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    SendMessageW(toolTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    MarkLiveRegion(Control(Form1::Label3));
+
+    SetTimer(Handle(), Timer1, static_cast<UINT>(HeartTickInterval.count()), nullptr);
+}
+
+TForm1::~TForm1()
+{
+    if (toolTip_)
+        DestroyWindow(toolTip_);
+}
+
+void TForm1::Command(int id, int code, HWND control)
+{
+    // A quick second click on an owner-drawn button comes as a double click.
+    if (id == Form1::Button1.id && (code == BN_CLICKED || code == BN_DOUBLECLICKED))
+        Button1Click();
+    else if (id == IDOK && GetFocus() == Control(Form1::Button1))
+        Button1Click();  // Return on the button; Return in a name field does nothing
+    else if (id == Form1::x1.id && !control)
+        x1Click();
+    else if (id == Form1::a1.id && !control)
+        a1Click();
+}
+
+void TForm1::Timer(UINT_PTR id)
+{
+    if (id == Timer1)
+        Timer1Timer();
+}
+
+bool TForm1::Close()
+{
+    x1Click();
+    return true;
+}
+
+void TForm1::Button1Click()
+{
+    HWND label3 = Control(Form1::Label3);
+    ShowWindow(Control(Form1::Image1), SW_HIDE);
+    SetWindowTextW(label3, L"");
+    TTTOOLINFOW tool = ResultLineTool(Handle(), label3);
+    SendMessageW(toolTip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    const std::wstring name1 = WindowText(Control(Form1::Edit1));
+    const std::wstring name2 = WindowText(Control(Form1::Edit2));
+    if (name1.empty() || name2.empty()) {
+        ShowMessage(Form1::Button1EmptyNameMessage);
+        return;
+    }
+    const Verdict verdict = GetVerdict(ToGbk(name1), ToGbk(name2));
+    SetWindowTextW(label3, FromUtf8(verdict.text).c_str());
+    if (verdict.kind == VerdictKind::Ordinary) {
+        std::wstring tip = Format(Form1::Label3WorkingToolTip, {std::to_wstring(verdict.strokes1),
+                                                                 std::to_wstring(verdict.strokes2),
+                                                                 std::to_wstring(verdict.difference)});
+        tool.lpszText = tip.data();
+        SendMessageW(toolTip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+    Announce(label3);  // heard where it is not seen
+    if (verdict.kind == VerdictKind::Special) {
+        ShowWindow(Control(Form1::Image1), SW_SHOW);  // where it was last: the heart is never moved back
+        heartTicks_ = 0;
+    }
+}
+
+void TForm1::Timer1Timer()
+{
+    HWND image1 = Control(Form1::Image1);
+    if (!(GetWindowLongW(image1, GWL_STYLE) & WS_VISIBLE))  // shown, whether or not the window is
+        return;
+    const POINT place = ControlPosition(Form1::Image1);
+    const HeartPosition heart = NextHeartPosition({place.x, heartTicks_});
+    heartTicks_ = heart.ticks;
+    MoveControl(Form1::Image1, heart.left, place.y);
+}
+
+void TForm1::x1Click()
+{
+    Application->Terminate();
+}
+
+void TForm1::a1Click()
+{
+    if (aboutForm_)
+        aboutForm_->ShowModal();  // what it returns means nothing here
+}

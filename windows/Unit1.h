@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The main window: two names, the button, the verdict, the heart, the menu.
+
+#include <cstdint>
+
+#include "Form.h"
+
+class TForm2;
+
+class TForm1 : public quolmar::TForm {
+public:
+    explicit TForm1(TForm2*& aboutForm);
+    ~TForm1() override;
+
+    void Button1Click();
+    void Timer1Timer();
+    void x1Click();
+    void a1Click();
+
+    std::int32_t HeartTicks() const { return heartTicks_; }
+
+protected:
+    void Command(int id, int code, HWND control) override;
+    void Timer(UINT_PTR id) override;
+    bool Close() override;
+
+private:
+    TForm2*& aboutForm_;
+    HWND toolTip_ = nullptr;
+    std::int32_t heartTicks_ = 0;
+};

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The About window: the program's name and version, and the home page's link.
+
+#include "Form.h"
+
+class TForm2 : public quolmar::TForm {
+public:
+    explicit TForm2(HWND owner);
+
+    // Modal over its owner until "确  定" closes it.
+    void ShowModal();
+    void Label3Click();
+
+protected:
+    void Command(int id, int code, HWND control) override;
+    bool Close() override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+};

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+#include "Application.h"
+
+#include <commctrl.h>
+#include <objbase.h>
+
+#include <algorithm>
+
+namespace quolmar {
+
+namespace {
+TApplication application;
+}
+TApplication* Application = &application;
+
+void TApplication::Initialize(HINSTANCE instance)
+{
+    instance_ = instance;
+    // For a program started without the manifest (a debugger, a test harness):
+    // the same awareness it declares.
+    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
+    InitCommonControlsEx(&controls);
+    // The shell's "open" and the accessibility properties want a COM apartment.
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+}
+
+bool TApplication::Dispatch(MSG& message)
+{
+    HWND root = GetAncestor(message.hwnd, GA_ROOT);
+    if (root && std::find(forms_.begin(), forms_.end(), root) != forms_.end() && IsDialogMessageW(root, &message))
+        return true;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+    return true;
+}
+
+int TApplication::Run()
+{
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0)
+        Dispatch(message);
+    return static_cast<int>(message.wParam);
+}
+
+bool TApplication::RunModal(HWND window)
+{
+    HWND owner = GetWindow(window, GW_OWNER);
+    if (owner)
+        EnableWindow(owner, FALSE);
+    ShowWindow(window, SW_SHOW);
+    MSG message;
+    bool running = true;
+    while (IsWindowVisible(window)) {
+        if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
+            PostQuitMessage(static_cast<int>(message.wParam));  // for the outer loop
+            running = false;
+            break;
+        }
+        Dispatch(message);
+    }
+    // The owner first, so that it and not another program is activated next.
+    if (owner)
+        EnableWindow(owner, TRUE);
+    ShowWindow(window, SW_HIDE);
+    return running;
+}
+
+}  // namespace quolmar

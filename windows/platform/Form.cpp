@@ -1,0 +1,257 @@
+// SPDX-License-Identifier: MIT
+#include "Form.h"
+
+#include <algorithm>
+
+#include "Accessibility.h"
+#include "Application.h"
+#include "Dpi.h"
+
+namespace quolmar {
+
+namespace {
+
+constexpr int EditInset = 2;  // the skin's frame and padding around an edit, at 96 DPI
+
+// The picture's icon, by the name the form gives it ("heart": resource HEART).
+std::wstring IconResource(const wchar_t* picture)
+{
+    std::wstring name(picture);
+    std::transform(name.begin(), name.end(), name.begin(), [](wchar_t c) { return static_cast<wchar_t>(towupper(c)); });
+    return name;
+}
+
+}  // namespace
+
+TForm::TForm(const WindowSpec& window, std::span<const ControlSpec* const> controls)
+    : window_(window), controls_(controls)
+{
+    for (const ControlSpec* control : controls_)
+        positions_.push_back({control->left, control->top});
+}
+
+TForm::~TForm()
+{
+    if (handle_)
+        DestroyWindow(handle_);
+    if (font_)
+        DeleteObject(font_);
+    for (HICON icon : icons_)
+        DestroyIcon(icon);
+}
+
+void TForm::Create(DWORD style, DWORD exStyle, HWND owner, HMENU menu)
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = Procedure;
+    windowClass.hInstance = Application->Instance();
+    windowClass.hIcon = LoadIconW(Application->Instance(), L"MAINICON");
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = window_.name;
+    windowClass.hIconSm = static_cast<HICON>(LoadImageW(Application->Instance(), L"MAINICON", IMAGE_ICON,
+                                                        GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+    RegisterClassExW(&windowClass);
+
+    // The designed place and client size, at the DPI of the monitor it opens on.
+    const POINT designed{window_.left, window_.top};
+    dpi_ = GetDpiForSystem();
+    POINT place{Scale(designed.x, dpi_), Scale(designed.y, dpi_)};
+    RECT frame{0, 0, Scale(window_.clientWidth, dpi_), Scale(window_.clientHeight, dpi_)};
+    AdjustWindowRectExForDpi(&frame, style, menu != nullptr, exStyle, dpi_);
+    // Wholly on the screen, even where the designed place at this scale is not.
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (GetMonitorInfoW(MonitorFromPoint(place, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        const RECT& work = monitor.rcWork;
+        place.x = std::max(work.left, std::min(place.x, work.right - (frame.right - frame.left)));
+        place.y = std::max(work.top, std::min(place.y, work.bottom - (frame.bottom - frame.top)));
+    }
+    handle_ = CreateWindowExW(exStyle, window_.name, window_.caption, style | WS_CLIPCHILDREN, place.x, place.y,
+                              frame.right - frame.left, frame.bottom - frame.top, owner, menu,
+                              Application->Instance(), this);
+    CreateControls();
+    Layout();
+    Application->AddForm(handle_);
+}
+
+LRESULT CALLBACK TForm::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* form = static_cast<TForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        form->handle_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    }
+    auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return form ? form->WindowProc(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
+}
+
+void TForm::CreateControls()
+{
+    HINSTANCE instance = Application->Instance();
+    for (const ControlSpec* control : controls_) {
+        const wchar_t* windowClass = L"STATIC";
+        DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (control->visible ? WS_VISIBLE : 0);
+        switch (control->kind) {
+        case ControlKind::Label:
+        case ControlKind::Link:
+            // A fixed box that clips its text, as the form's labels do; SS_NOTIFY
+            // for the mouse: the link's click, the result line's tooltip.
+            style |= SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY;
+            break;
+        case ControlKind::Picture:
+            style |= SS_ICON;
+            break;
+        case ControlKind::Bevel:
+            style |= control->width < control->height ? SS_ETCHEDVERT : SS_ETCHEDHORZ;
+            break;
+        case ControlKind::Edit:
+            windowClass = L"EDIT";
+            style |= WS_TABSTOP | ES_AUTOHSCROLL;
+            break;
+        case ControlKind::Button:
+            windowClass = L"BUTTON";
+            style |= WS_TABSTOP | BS_OWNERDRAW;  // drawn by the skin; a push button to everything else
+            break;
+        }
+        HWND child = CreateWindowExW(0, windowClass, control->kind == ControlKind::Picture ? L"" : control->text, style,
+                                     0, 0, 0, 0, handle_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(control->id)),
+                                     instance, nullptr);
+        SetAccessibleName(child, control->accessibleName, control->accessibleDescription);
+    }
+}
+
+RECT TForm::ControlBox(const ControlSpec& control) const
+{
+    const POINT place = ControlPosition(control);
+    RECT box{place.x, place.y, place.x + control.width, place.y + control.height};
+    if (control.kind == ControlKind::Edit)
+        InflateRect(&box, -EditInset, -EditInset);
+    return Scale(box, dpi_);
+}
+
+void TForm::Layout()
+{
+    // The client size at this DPI, whatever the menu bar takes.
+    RECT client;
+    GetClientRect(handle_, &client);
+    RECT frame;
+    GetWindowRect(handle_, &frame);
+    const int width = Scale(window_.clientWidth, dpi_), height = Scale(window_.clientHeight, dpi_);
+    if (client.right != width || client.bottom != height)
+        SetWindowPos(handle_, nullptr, 0, 0, frame.right - frame.left + width - client.right,
+                     frame.bottom - frame.top + height - client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+    // "MS Sans Serif" 8 pt as the form gives it; GB2312 so that Windows picks a
+    // face that has the hanzi where this one has none.
+    if (font_)
+        DeleteObject(font_);
+    font_ = CreateFontW(-MulDiv(window_.fontPointSize, static_cast<int>(dpi_), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+                        FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                        DEFAULT_PITCH | FF_SWISS, window_.fontFace);
+    for (HICON icon : icons_)
+        DestroyIcon(icon);
+    icons_.clear();
+    for (const ControlSpec* control : controls_) {
+        HWND child = Control(*control);
+        const RECT box = ControlBox(*control);
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+        if (control->kind == ControlKind::Picture && *control->picture) {
+            // The icon drawn for this size: each scale has its own crisp image.
+            const int side = Scale(32, dpi_);
+            auto icon = static_cast<HICON>(LoadImageW(Application->Instance(), IconResource(control->picture).c_str(),
+                                                      IMAGE_ICON, side, side, 0));
+            icons_.push_back(icon);
+            SendMessageW(child, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
+        }
+        SetWindowPos(child, nullptr, box.left, box.top, box.right - box.left, box.bottom - box.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    skin_.Resize(handle_);
+    InvalidateRect(handle_, nullptr, TRUE);
+}
+
+std::size_t TForm::IndexOf(const ControlSpec& control) const
+{
+    std::size_t i = 0;
+    while (controls_[i]->id != control.id)  // every control asked about is one of the form's
+        ++i;
+    return i;
+}
+
+POINT TForm::ControlPosition(const ControlSpec& control) const
+{
+    return positions_[IndexOf(control)];
+}
+
+void TForm::MoveControl(const ControlSpec& control, int left, int top)
+{
+    positions_[IndexOf(control)] = {left, top};
+    const RECT box = ControlBox(control);
+    SetWindowPos(Control(control), nullptr, box.left, box.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT TForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = 0;
+    if (skin_.Handle(handle_, message, wParam, lParam, result))
+        return result;
+    switch (message) {
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(handle_, &paint);
+        // The skin's frame around each edit, brighter on the one with the focus.
+        for (const ControlSpec* control : controls_)
+            if (control->kind == ControlKind::Edit) {
+                RECT box = ControlBox(*control);
+                const int inset = Scale(EditInset, dpi_);
+                InflateRect(&box, inset, inset);
+                skin_.PaintEditFrame(dc, box, GetFocus() == Control(*control), dpi_);
+            }
+        EndPaint(handle_, &paint);
+        return 0;
+    }
+    case WM_COMMAND: {
+        const int code = HIWORD(wParam);
+        const auto control = reinterpret_cast<HWND>(lParam);
+        if (control && (code == EN_SETFOCUS || code == EN_KILLFOCUS))
+            InvalidateRect(handle_, nullptr, FALSE);  // the frame's colour follows the focus
+        Command(LOWORD(wParam), code, control);
+        return 0;
+    }
+    case WM_TIMER:
+        Timer(wParam);
+        return 0;
+    case WM_ACTIVATE:
+        // The focus goes back where it was, as in a dialog.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            HWND focus = GetFocus();
+            if (focus && IsChild(handle_, focus))
+                focus_ = focus;
+        } else if (!HIWORD(wParam)) {
+            HWND target = focus_ ? focus_ : GetNextDlgTabItem(handle_, nullptr, FALSE);
+            if (target)
+                SetFocus(target);
+            return 0;
+        }
+        break;
+    case WM_DPICHANGED: {
+        // Moved to a monitor of another scale: Windows proposes the new frame.
+        dpi_ = HIWORD(wParam);
+        const auto& proposed = *reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(handle_, nullptr, proposed.left, proposed.top, proposed.right - proposed.left,
+                     proposed.bottom - proposed.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        Layout();
+        return 0;
+    }
+    case WM_CLOSE:
+        if (Close())
+            return 0;
+        break;
+    default:
+        break;
+    }
+    return DefWindowProcW(handle_, message, wParam, lParam);
+}
+
+}  // namespace quolmar

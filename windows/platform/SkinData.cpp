@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: MIT
+#include "SkinData.h"
+
+#include <commctrl.h>
+#include <uxtheme.h>
+
+#include "Dpi.h"
+#include "Forms.h"
+#include "Text.h"
+
+namespace quolmar {
+
+namespace {
+
+COLORREF Ref(Colour colour)
+{
+    return RGB(colour.red, colour.green, colour.blue);
+}
+
+HBRUSH SolidBrush(Colour colour)
+{
+    return CreateSolidBrush(Ref(colour));  // kept for the run: one per colour, few colours
+}
+
+// A vertical gradient over `area`, as the style sheet's qlineargradient.
+void FillGradient(HDC dc, RECT area, Colour top, Colour bottom)
+{
+    TRIVERTEX ends[2] = {
+        {area.left, area.top, static_cast<COLOR16>(top.red << 8), static_cast<COLOR16>(top.green << 8),
+         static_cast<COLOR16>(top.blue << 8), 0xFF00},
+        {area.right, area.bottom, static_cast<COLOR16>(bottom.red << 8), static_cast<COLOR16>(bottom.green << 8),
+         static_cast<COLOR16>(bottom.blue << 8), 0xFF00},
+    };
+    GRADIENT_RECT rect{0, 1};
+    GradientFill(dc, ends, 2, &rect, 1, GRADIENT_FILL_RECT_V);
+}
+
+}  // namespace
+
+TSkinData::~TSkinData()
+{
+    if (backgroundBrush_)
+        DeleteObject(backgroundBrush_);
+    if (background_)
+        DeleteObject(background_);
+}
+
+void TSkinData::Resize(HWND form)
+{
+    RECT client;
+    GetClientRect(form, &client);
+    if (client.right <= 0 || client.bottom <= 0)
+        return;
+    HDC screen = GetDC(form);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    HDC dc = CreateCompatibleDC(screen);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    FillGradient(dc, client, Skin::WindowTop, Skin::WindowBottom);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    ReleaseDC(form, screen);
+    if (backgroundBrush_)
+        DeleteObject(backgroundBrush_);
+    if (background_)
+        DeleteObject(background_);
+    background_ = bitmap;
+    // Labels and pictures take this brush for their background: the gradient,
+    // lined up with the form by the brush origin (BackgroundFor).
+    backgroundBrush_ = CreatePatternBrush(bitmap);
+}
+
+HBRUSH TSkinData::BackgroundFor(HWND form, HWND control, HDC dc) const
+{
+    POINT origin{0, 0};
+    MapWindowPoints(control, form, &origin, 1);
+    SetBrushOrgEx(dc, -origin.x, -origin.y, nullptr);
+    return backgroundBrush_;
+}
+
+void TSkinData::PaintEditFrame(HDC dc, RECT box, bool focused, UINT dpi) const
+{
+    static const HBRUSH fill = SolidBrush(Skin::EditBackground);
+    HPEN pen = CreatePen(PS_INSIDEFRAME, Scale(1, dpi), Ref(focused ? Skin::EditFocusBorder : Skin::EditBorder));
+    HGDIOBJ oldPen = SelectObject(dc, pen);
+    HGDIOBJ oldBrush = SelectObject(dc, fill);
+    const int corner = Scale(2 * Skin::EditRadius, dpi);
+    RoundRect(dc, box.left, box.top, box.right, box.bottom, corner, corner);
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, oldPen);
+    DeleteObject(pen);
+}
+
+void TSkinData::DrawButton(HWND form, const DRAWITEMSTRUCT& item) const
+{
+    static const HBRUSH border = SolidBrush(Skin::ButtonBorder);
+    static const HBRUSH focusBorder = SolidBrush(Skin::ButtonFocusBorder);
+    const UINT dpi = GetDpiForWindow(item.hwndItem);
+    const bool pressed = item.itemState & ODS_SELECTED;
+    const bool focused = item.itemState & ODS_FOCUS;
+    HDC dc = item.hDC;
+    RECT area = item.rcItem;
+    FillRect(dc, &area, BackgroundFor(form, item.hwndItem, dc));  // the rounded corners
+    const int corner = Scale(2 * Skin::ButtonRadius, dpi);
+    HRGN shape = CreateRoundRectRgn(area.left, area.top, area.right + 1, area.bottom + 1, corner, corner);
+    SelectClipRgn(dc, shape);
+    FillGradient(dc, area, pressed ? Skin::ButtonPressedTop : Skin::ButtonTop,
+                 pressed ? Skin::ButtonPressedBottom : Skin::ButtonBottom);
+    SelectClipRgn(dc, nullptr);
+    const int line = Scale(1, dpi);
+    FrameRgn(dc, shape, focused ? focusBorder : border, line, line);
+    DeleteObject(shape);
+
+    const std::wstring text = WindowText(item.hwndItem);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, Ref(Skin::Text));
+    if (pressed)  // sinks as it is pressed
+        OffsetRect(&area, line, line);
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}
+
+bool TSkinData::Handle(HWND form, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
+{
+    switch (message) {
+    case WM_ERASEBKGND: {
+        RECT client;
+        GetClientRect(form, &client);
+        FillGradient(reinterpret_cast<HDC>(wParam), client, Skin::WindowTop, Skin::WindowBottom);
+        result = 1;
+        return true;
+    }
+    case WM_CTLCOLORSTATIC: {
+        const auto dc = reinterpret_cast<HDC>(wParam);
+        const auto control = reinterpret_cast<HWND>(lParam);
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, Ref(control == link_ ? linkColour_ : Skin::Text));
+        result = reinterpret_cast<LRESULT>(BackgroundFor(form, control, dc));
+        return backgroundBrush_ != nullptr;
+    }
+    case WM_CTLCOLOREDIT: {
+        static const HBRUSH fill = SolidBrush(Skin::EditBackground);
+        const auto dc = reinterpret_cast<HDC>(wParam);
+        SetBkColor(dc, Ref(Skin::EditBackground));
+        SetTextColor(dc, Ref(Skin::Text));
+        result = reinterpret_cast<LRESULT>(fill);
+        return true;
+    }
+    case WM_DRAWITEM: {
+        const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        if (item.CtlType != ODT_BUTTON)
+            return false;
+        DrawButton(form, item);
+        result = TRUE;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void TSkinData::SkinMenu(HMENU bar)
+{
+    static const HBRUSH barBrush = SolidBrush(Skin::MenuBarBackground);
+    static const HBRUSH menuBrush = SolidBrush(Skin::MenuBackground);
+    MENUINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIM_BACKGROUND;
+    info.hbrBack = menuBrush;
+    for (int i = 0, count = GetMenuItemCount(bar); i < count; ++i)
+        if (HMENU popup = GetSubMenu(bar, i))
+            SetMenuInfo(popup, &info);
+    info.hbrBack = barBrush;
+    SetMenuInfo(bar, &info);
+}
+
+void TSkinData::SkinToolTip(HWND toolTip)
+{
+    SetWindowTheme(toolTip, L"", L"");  // a themed tooltip ignores the colours
+    SendMessageW(toolTip, TTM_SETTIPBKCOLOR, Ref(Skin::ToolTipBackground), 0);
+    SendMessageW(toolTip, TTM_SETTIPTEXTCOLOR, Ref(Skin::Text), 0);
+}
+
+}  // namespace quolmar

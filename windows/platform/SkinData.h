@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The "(Good)" skin on Windows: the colours of the shared style sheet
+// (Forms.h), painted with GDI into the system's own controls: the window's
+// gradient, label and edit colours, owner-drawn buttons, menu and tooltip
+// backgrounds.
+
+#include <windows.h>
+
+#include "FormSpec.h"
+
+namespace quolmar {
+
+class TSkinData {
+public:
+    TSkinData() = default;
+    TSkinData(const TSkinData&) = delete;
+    TSkinData& operator=(const TSkinData&) = delete;
+    ~TSkinData();
+
+    // The form's client area changed size (it opened, or its DPI changed).
+    void Resize(HWND form);
+
+    // The form's messages the skin answers: background, control colours,
+    // buttons. True when `result` is the answer.
+    bool Handle(HWND form, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+    // An edit's frame, drawn by the form around the edit's box (form pixels).
+    void PaintEditFrame(HDC dc, RECT box, bool focused, UINT dpi) const;
+
+    static void SkinMenu(HMENU bar);
+    static void SkinToolTip(HWND toolTip);
+    // A label that is a link: its own colour.
+    void SetLinkColour(HWND label, Colour colour) { link_ = label, linkColour_ = colour; }
+
+private:
+    void DrawButton(HWND form, const DRAWITEMSTRUCT& item) const;
+    HBRUSH BackgroundFor(HWND form, HWND control, HDC dc) const;
+
+    HBITMAP background_ = nullptr;
+    HBRUSH backgroundBrush_ = nullptr;
+    HWND link_ = nullptr;
+    Colour linkColour_{};
+};
+
+}  // namespace quolmar
