@@ -409,17 +409,6 @@ int wmain(int argc, wchar_t** argv)
     Type(L"张三");
     Click(button1);
     answerMessage("the second name empty");
-    if (std::getenv("TRACE")) {
-        for (int i = 0; i < 3; ++i) {
-            GUITHREADINFO info{};
-            info.cbSize = sizeof info;
-            GetGUIThreadInfo(GetWindowThreadProcessId(form1, nullptr), &info);
-            std::printf("trace: enabled %d foreground %p active %p focus %p capture %p flags %lx menu %p\n",
-                        IsWindowEnabled(form1), (void*)GetForegroundWindow(), (void*)info.hwndActive,
-                        (void*)info.hwndFocus, (void*)info.hwndCapture, info.flags, (void*)info.hwndMenuOwner);
-            Pump(500);
-        }
-    }
 
     // Verdicts, as the Linux program gives them for the same names.
     struct Row {

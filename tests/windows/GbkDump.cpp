@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+// Every code point of the Basic Multilingual Plane as the Windows program
+// converts it to GBK: one record of three bytes each (length, bytes), in order.
+//   gbk_dump OUTPUT
+#include <cstdio>
+#include <string>
+
+#include "Gbk.h"
+
+int wmain(int argc, wchar_t** argv)
+{
+    if (argc != 2)
+        return 2;
+    FILE* out = _wfopen(argv[1], L"wb");
+    if (!out)
+        return 1;
+    for (unsigned c = 0; c <= 0xFFFF; ++c) {
+        const std::string bytes = quolmar::ToGbk(std::wstring(1, static_cast<wchar_t>(c)));
+        const unsigned char record[3] = {static_cast<unsigned char>(bytes.size()),
+                                         static_cast<unsigned char>(bytes.size() > 0 ? bytes[0] : 0),
+                                         static_cast<unsigned char>(bytes.size() > 1 ? bytes[1] : 0)};
+        std::fwrite(record, 1, sizeof record, out);
+    }
+    return std::fclose(out) == 0 ? 0 : 1;
+}
