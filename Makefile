@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # The verbs people expect; CMake (CMakePresets.json) does the work.
-.PHONY: all deps test-deps run test test-asan test-fuzz test-windows test-debian13 bench package reproducible clean
+.PHONY: all deps test-deps run test test-asan test-fuzz test-windows windows test-debian13 bench package reproducible clean
 
 # The program alone: what building and running it need, and nothing more.
 all: deps
@@ -28,11 +28,16 @@ test-asan: test-deps
 	cmake --build --preset asan -j$$(nproc)
 	ctest --preset asan -j$$(nproc)
 
-# The engine and its tests cross-compiled for 64-bit Windows, run under Wine.
-test-windows:
+# The Windows program (MinGW-w64, static): build/windows/quolmar.exe, its zip
+# and its installer.
+windows:
 	@tools/install-deps windows
 	cmake --preset windows >/dev/null
 	cmake --build --preset windows -j$$(nproc)
+	@ls -l build/windows/quolmar.exe build/windows/*.zip build/windows/*.msi
+
+# The Windows program and the engine's tests, run under Wine.
+test-windows: windows
 	ctest --preset windows -j$$(nproc)
 
 test-fuzz: test-deps
