@@ -277,6 +277,47 @@ std::string ReadFile(const std::wstring& path)
     return content;
 }
 
+// The program file as Explorer and the installer see it: its icon, MAINICON,
+// at the sizes Windows asks for, and its version resource.
+void CheckProgramFile(const wchar_t* path)
+{
+    HMODULE module = LoadLibraryExW(path, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    std::vector<int> sizes;
+    if (HRSRC found = module ? FindResourceW(module, L"MAINICON", RT_GROUP_ICON) : nullptr) {
+        const auto* directory = static_cast<const BYTE*>(LockResource(LoadResource(module, found)));
+        const int count = directory[4] | directory[5] << 8;
+        for (int i = 0; i < count; ++i) {
+            const int side = directory[6 + 14 * i];
+            sizes.push_back(side ? side : 256);
+        }
+    }
+    std::string listed;
+    for (int side : sizes)
+        listed += std::to_string(side) + " ";
+    const auto has = [&](int side) { return std::find(sizes.begin(), sizes.end(), side) != sizes.end(); };
+    ok(has(16) && has(32) && has(48) && has(256), "MAINICON holds %s", listed.c_str());
+    if (module)
+        FreeLibrary(module);
+
+    DWORD ignored = 0;
+    std::vector<BYTE> info(GetFileVersionInfoSizeW(path, &ignored));
+    std::wstring product, version;
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    if (!info.empty() && GetFileVersionInfoW(path, 0, static_cast<DWORD>(info.size()), info.data())) {
+        wchar_t* value = nullptr;
+        UINT length = 0;
+        if (VerQueryValueW(info.data(), L"\\StringFileInfo\\080404B0\\ProductName", reinterpret_cast<void**>(&value), &length))
+            product = value;
+        if (VerQueryValueW(info.data(), L"\\StringFileInfo\\080404B0\\ProductVersion", reinterpret_cast<void**>(&value), &length))
+            version = value;
+        VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length);
+    }
+    const std::wstring expected(ProgramVersion, ProgramVersion + sizeof ProgramVersion - 1);
+    ok(product == L"Quolmar器" && version == expected && fixed &&
+           HIWORD(fixed->dwProductVersionMS) == std::stoul(expected) && fixed->dwProductVersionLS == 0,
+       "the version resource: %s %s", U(product), U(version));
+}
+
 int liveRegionEvents = 0;
 HWND resultLine = nullptr;
 
@@ -310,6 +351,7 @@ int wmain(int argc, wchar_t** argv)
         return 1;
     }
     program = started.dwProcessId;
+    CheckProgramFile(argv[1]);
     WaitForInputIdle(started.hProcess, 10000);
 
     // The main window as it opens.

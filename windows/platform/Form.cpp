@@ -2,6 +2,7 @@
 #include "Form.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Accessibility.h"
 #include "Application.h"
@@ -73,6 +74,13 @@ void TForm::Create(DWORD style, DWORD exStyle, HWND owner, HMENU menu)
     CreateControls();
     Layout();
     Application->AddForm(handle_);
+    // The title bar's and the task bar's icons, drawn for this DPI.
+    for (const auto& [which, metric] : {std::pair{ICON_BIG, SM_CXICON}, std::pair{ICON_SMALL, SM_CXSMICON}}) {
+        const int side = GetSystemMetricsForDpi(metric, dpi_);
+        SendMessageW(handle_, WM_SETICON, which,
+                     reinterpret_cast<LPARAM>(LoadImageW(Application->Instance(), L"MAINICON", IMAGE_ICON, side, side,
+                                                         LR_SHARED)));
+    }
 }
 
 LRESULT CALLBACK TForm::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
