@@ -66,7 +66,8 @@ package: deps
 	tools/build-package build/package
 	lintian --pedantic --display-level '>=pedantic' --fail-on error,warning build/package/package/*.deb
 
-# Two clean builds from two clones in two folders give the same .deb bytes.
+# Two clean builds from two clones in two folders give the same bytes: the .deb,
+# and the Windows program, zip and installer.
 reproducible: deps
-	@tools/install-deps package
+	@tools/install-deps package windows
 	tools/check-reproducible

@@ -486,6 +486,8 @@ int wmain(int argc, wchar_t** argv)
             const std::wstring tipText = tip ? Text(tip) : L"";
             ok(tipShown && tipText == row.toolTip, "%s + %s: the tooltip \"%s\"", U(row.name1), U(row.name2),
                U(tipText));
+            if (tipShown && row.verdict == rows[0].verdict)
+                Screenshot(tip, shots, L"tooltip" + suffix);
             MoveMouse({0, 0});
         }
     }
