@@ -59,6 +59,10 @@ bench: test-deps
 	build/bench/bench/bench_name_strokes
 	QT_QPA_PLATFORM=offscreen build/bench/bench/bench_click -iterations 200
 	bench/startup/run build/bench
+	@tools/install-deps windows
+	cmake --preset windows -DQUOLMAR_BENCH=ON >/dev/null
+	cmake --build --preset windows -j$$(nproc)
+	bench/startup/windows/run build/windows
 
 # The Debian package, built with Debian's hardening flags and checked by lintian.
 package: deps
