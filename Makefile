@@ -18,12 +18,13 @@ run: all
 
 # Every test in the normal build, again under AddressSanitizer and
 # UndefinedBehaviorSanitizer (leaks included), and a bounded fuzz run.
-test: test-deps test-asan test-fuzz test-windows
+test: test-deps test-windows test-asan test-fuzz
 	cmake --preset default -DBUILD_TESTING=ON >/dev/null
 	cmake --build --preset default -j$$(nproc)
 	ctest --preset default -j$$(nproc)
 
-test-asan: test-deps
+# GbkSameOnWindows compares with the Windows build: it comes first.
+test-asan: test-deps windows
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j$$(nproc)
 	ctest --preset asan -j$$(nproc)
