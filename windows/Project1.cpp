@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <string>
 
 #include "Application.h"
 #include "ProgramInfo.h"
@@ -20,6 +21,11 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
     auto Form1 = std::make_unique<TForm1>(aboutForm);
     auto Form2 = std::make_unique<TForm2>(Form1->Handle());
     aboutForm = Form2.get();
+    if (!Form1->Handle() || !Form2->Handle()) {  // the system is out of window resources
+        const std::wstring message = Application->Title() + L" cannot start: Windows could not make its window.";
+        MessageBoxW(nullptr, message.c_str(), Application->Title().c_str(), MB_OK | MB_ICONERROR);
+        return 1;
+    }
     ShowWindow(Form1->Handle(), show);
     UpdateWindow(Form1->Handle());
     const int status = Application->Run();
