@@ -407,6 +407,25 @@ int wmain(int argc, wchar_t** argv)
     HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
                                          OnWinEvent, program, 0, WINEVENT_OUTOFCONTEXT);
 
+    // The skinned button lights up under the pointer, as on Linux.
+    auto buttonColour = [&] {
+        RECT box;
+        GetWindowRect(button1, &box);
+        HDC screen = GetDC(nullptr);
+        const COLORREF colour = GetPixel(screen, box.left + (box.bottom - box.top) / 2, (box.top + box.bottom) / 2);
+        ReleaseDC(nullptr, screen);
+        return colour;
+    };
+    MoveMouse({0, 0});
+    Pump(300);
+    const COLORREF resting = buttonColour();
+    MoveMouse(CentreOf(button1));
+    const bool lit = WaitFor([&] { return buttonColour() != resting; }, 3000);
+    ok(lit, "the button lights up under the pointer (%06lx, resting %06lx)", buttonColour(), resting);
+    MoveMouse({0, 0});
+    const bool dimmed = WaitFor([&] { return buttonColour() == resting; }, 3000);
+    ok(dimmed, "and dims again as it leaves");
+
     // Tab order: Edit1, Edit2, Button1, and round again.
     ok(WaitFor([&] { return Focus(form1) == edit1; }), "the first name field has the focus as the window opens");
     Press(VK_TAB);

@@ -126,6 +126,8 @@ void TForm::CreateControls()
                                      0, 0, 0, 0, handle_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(control->id)),
                                      instance, nullptr);
         SetAccessibleName(child, control->accessibleName, control->accessibleDescription);
+        if (control->kind == ControlKind::Button)
+            TSkinData::TrackHover(child);
     }
 }
 

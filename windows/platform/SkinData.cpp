@@ -35,7 +35,33 @@ void FillGradient(HDC dc, RECT area, Colour top, Colour bottom)
     GradientFill(dc, ends, 2, &rect, 1, GRADIENT_FILL_RECT_V);
 }
 
+constexpr wchar_t HotProperty[] = L"quolmar.hot";
+
+// An owner-drawn button is not told when the pointer enters or leaves it: it
+// is asked to, and marks itself, for DrawButton to read.
+LRESULT CALLBACK FollowPointer(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    if (message == WM_MOUSEMOVE && !GetPropW(button, HotProperty)) {
+        SetPropW(button, HotProperty, button);
+        TRACKMOUSEEVENT leave{sizeof leave, TME_LEAVE, button, 0};
+        TrackMouseEvent(&leave);
+        InvalidateRect(button, nullptr, FALSE);
+    } else if (message == WM_MOUSELEAVE) {
+        RemovePropW(button, HotProperty);
+        InvalidateRect(button, nullptr, FALSE);
+    } else if (message == WM_NCDESTROY) {
+        RemovePropW(button, HotProperty);
+        RemoveWindowSubclass(button, FollowPointer, 0);
+    }
+    return DefSubclassProc(button, message, wParam, lParam);
+}
+
 }  // namespace
+
+void TSkinData::TrackHover(HWND button)
+{
+    SetWindowSubclass(button, FollowPointer, 0, 0);
+}
 
 TSkinData::~TSkinData()
 {
@@ -97,14 +123,15 @@ void TSkinData::DrawButton(HWND form, const DRAWITEMSTRUCT& item) const
     const UINT dpi = GetDpiForWindow(item.hwndItem);
     const bool pressed = item.itemState & ODS_SELECTED;
     const bool focused = item.itemState & ODS_FOCUS;
+    const bool hot = GetPropW(item.hwndItem, HotProperty) != nullptr;
     HDC dc = item.hDC;
     RECT area = item.rcItem;
     FillRect(dc, &area, BackgroundFor(form, item.hwndItem, dc));  // the rounded corners
     const int corner = Scale(2 * Skin::ButtonRadius, dpi);
     HRGN shape = CreateRoundRectRgn(area.left, area.top, area.right + 1, area.bottom + 1, corner, corner);
     SelectClipRgn(dc, shape);
-    FillGradient(dc, area, pressed ? Skin::ButtonPressedTop : Skin::ButtonTop,
-                 pressed ? Skin::ButtonPressedBottom : Skin::ButtonBottom);
+    FillGradient(dc, area, pressed ? Skin::ButtonPressedTop : hot ? Skin::ButtonHotTop : Skin::ButtonTop,
+                 pressed ? Skin::ButtonPressedBottom : hot ? Skin::ButtonHotBottom : Skin::ButtonBottom);
     SelectClipRgn(dc, nullptr);
     const int line = Scale(1, dpi);
     FrameRgn(dc, shape, focused ? focusBorder : border, line, line);

@@ -28,6 +28,9 @@ public:
     // An edit's frame, drawn by the form around the edit's box (form pixels).
     void PaintEditFrame(HDC dc, RECT box, bool focused, UINT dpi) const;
 
+    // A button that lights up while the pointer is over it.
+    static void TrackHover(HWND button);
+
     static void SkinMenu(HMENU bar);
     static void SkinToolTip(HWND toolTip);
     // A label that is a link: its own colour.
