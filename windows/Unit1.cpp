@@ -48,20 +48,9 @@ TTTOOLINFOW ResultLineTool(HWND form, HWND label3)
     return tool;
 }
 
-// "%1 … %2 … %3" filled in, as the form's tooltip format has them.
-std::wstring Format(std::wstring format, const std::wstring (&arguments)[3])
-{
-    for (int i = 2; i >= 0; --i) {  // %3 first, so that no %1 is read out of a filled-in %10
-        const std::wstring marker = L"%" + std::to_wstring(i + 1);
-        for (auto at = format.find(marker); at != std::wstring::npos; at = format.find(marker, at + arguments[i].size()))
-            format.replace(at, marker.size(), arguments[i]);
-    }
-    return format;
-}
-
 }  // namespace
 
-TForm1::TForm1(TForm2*& aboutForm) : TForm(Form1::Window, Form1::Controls), aboutForm_(aboutForm)
+TForm1::TForm1(TForm2*& aboutForm) : TForm(Form1::Window, Form1::Controls, Form1::TabOrder), aboutForm_(aboutForm)
 {
     Create(Form1Style, 0, nullptr, CreateMainMenu1());
     // The heart lies over the result line.
@@ -126,7 +115,7 @@ void TForm1::Button1Click()
     const Verdict verdict = GetVerdict(ToGbk(name1), ToGbk(name2));
     SetWindowTextW(label3, FromUtf8(verdict.text).c_str());
     if (verdict.kind == VerdictKind::Ordinary) {
-        std::wstring tip = Format(Form1::Label3WorkingToolTip, {std::to_wstring(verdict.strokes1),
+        std::wstring tip = FillIn(Form1::Label3WorkingToolTip, {std::to_wstring(verdict.strokes1),
                                                                  std::to_wstring(verdict.strokes2),
                                                                  std::to_wstring(verdict.difference)});
         tool.lpszText = tip.data();

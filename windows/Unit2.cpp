@@ -17,23 +17,14 @@ namespace {
 constexpr DWORD Form2Style = WS_POPUP | WS_CAPTION;
 constexpr DWORD Form2ExStyle = WS_EX_DLGMODALFRAME;
 
-// The form's "%1" filled in.
-std::wstring Filled(const wchar_t* text, std::string_view value)
-{
-    std::wstring filled(text);
-    if (const auto at = filled.find(L"%1"); at != std::wstring::npos)
-        filled.replace(at, 2, FromUtf8(value));
-    return filled;
-}
-
 }  // namespace
 
-TForm2::TForm2(HWND owner) : TForm(Form2::Window, Form2::Controls)
+TForm2::TForm2(HWND owner) : TForm(Form2::Window, Form2::Controls, Form2::TabOrder)
 {
     Create(Form2Style, Form2ExStyle, owner, nullptr);
     // The form holds the texts; the facts in them come from the build.
-    SetWindowTextW(Control(Form2::Label1), Filled(Form2::Label1.text, ProgramVersion).c_str());
-    SetWindowTextW(Control(Form2::Label3), Filled(Form2::Label3.text, HomePageAddress).c_str());
+    SetWindowTextW(Control(Form2::Label1), FillIn(Form2::Label1.text, {FromUtf8(ProgramVersion)}).c_str());
+    SetWindowTextW(Control(Form2::Label3), FillIn(Form2::Label3.text, {FromUtf8(HomePageAddress)}).c_str());
     skin_.SetLinkColour(Control(Form2::Label3), Form2::Label3Colour);
 }
 

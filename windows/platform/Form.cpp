@@ -24,8 +24,8 @@ std::wstring IconResource(const wchar_t* picture)
 
 }  // namespace
 
-TForm::TForm(const WindowSpec& window, std::span<const ControlSpec* const> controls)
-    : window_(window), controls_(controls)
+TForm::TForm(const WindowSpec& window, std::span<const ControlSpec* const> controls, std::span<const int> tabOrder)
+    : window_(window), controls_(controls), tabOrder_(tabOrder)
 {
     for (const ControlSpec* control : controls_)
         positions_.push_back({control->left, control->top});
@@ -128,6 +128,17 @@ void TForm::CreateControls()
         SetAccessibleName(child, control->accessibleName, control->accessibleDescription);
         if (control->kind == ControlKind::Button)
             TSkinData::TrackHover(child);
+    }
+    // Tab goes in the window order of the controls that take the focus: each
+    // comes right after the one before it in the form's tab order.
+    HWND previous = nullptr;
+    for (int id : tabOrder_) {
+        HWND control = GetDlgItem(handle_, id);
+        if (!(GetWindowLongW(control, GWL_STYLE) & WS_TABSTOP))
+            continue;  // a label: Windows gives it no focus
+        if (previous)
+            SetWindowPos(control, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        previous = control;
     }
 }
 

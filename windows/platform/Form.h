@@ -29,7 +29,7 @@ public:
     void MoveControl(const ControlSpec& control, int left, int top);
 
 protected:
-    TForm(const WindowSpec& window, std::span<const ControlSpec* const> controls);
+    TForm(const WindowSpec& window, std::span<const ControlSpec* const> controls, std::span<const int> tabOrder);
     // Makes the window, hidden; called by the form's constructor, once it can
     // take its messages.
     void Create(DWORD style, DWORD exStyle, HWND owner, HMENU menu);
@@ -51,6 +51,7 @@ private:
 
     const WindowSpec& window_;
     std::span<const ControlSpec* const> controls_;
+    std::span<const int> tabOrder_;  // control ids
     std::vector<POINT> positions_;  // each control's place at 96 DPI
     HWND handle_ = nullptr;
     UINT dpi_ = DesignedDpi;

@@ -13,6 +13,18 @@ std::wstring FromUtf8(std::string_view text)
     return wide;
 }
 
+std::wstring FillIn(std::wstring format, std::initializer_list<std::wstring> values)
+{
+    // The highest number first, so that "%1" is not read out of a "%10".
+    for (std::size_t i = values.size(); i-- > 0;) {
+        const std::wstring marker = L"%" + std::to_wstring(i + 1);
+        const std::wstring& value = values.begin()[i];
+        for (auto at = format.find(marker); at != std::wstring::npos; at = format.find(marker, at + value.size()))
+            format.replace(at, marker.size(), value);
+    }
+    return format;
+}
+
 std::wstring WindowText(HWND window)
 {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');

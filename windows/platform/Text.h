@@ -4,12 +4,16 @@
 
 #include <windows.h>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 namespace quolmar {
 
 std::wstring FromUtf8(std::string_view text);
+
+// The form's "%1", "%2", … filled in with the values, in order.
+std::wstring FillIn(std::wstring format, std::initializer_list<std::wstring> values);
 
 // A window's text, whatever its length.
 std::wstring WindowText(HWND window);
