@@ -25,14 +25,13 @@ void TApplication::Initialize(HINSTANCE instance)
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
 }
 
-bool TApplication::Dispatch(MSG& message)
+void TApplication::Dispatch(MSG& message)
 {
     HWND root = GetAncestor(message.hwnd, GA_ROOT);
     if (root && std::find(forms_.begin(), forms_.end(), root) != forms_.end() && IsDialogMessageW(root, &message))
-        return true;
+        return;
     TranslateMessage(&message);
     DispatchMessageW(&message);
-    return true;
 }
 
 int TApplication::Run()

@@ -30,7 +30,7 @@ public:
     void Terminate() { PostQuitMessage(0); }
 
 private:
-    bool Dispatch(MSG& message);
+    void Dispatch(MSG& message);
 
     HINSTANCE instance_ = nullptr;
     std::wstring title_;

@@ -142,13 +142,20 @@ void TForm::CreateControls()
     }
 }
 
-RECT TForm::ControlBox(const ControlSpec& control) const
+RECT TForm::DesignedBox(const ControlSpec& control) const
 {
     const POINT place = ControlPosition(control);
-    RECT box{place.x, place.y, place.x + control.width, place.y + control.height};
-    if (control.kind == ControlKind::Edit)
-        InflateRect(&box, -EditInset, -EditInset);
-    return Scale(box, dpi_);
+    return Scale(RECT{place.x, place.y, place.x + control.width, place.y + control.height}, dpi_);
+}
+
+RECT TForm::ControlBox(const ControlSpec& control) const
+{
+    RECT box = DesignedBox(control);
+    if (control.kind == ControlKind::Edit) {
+        const int inset = Scale(EditInset, dpi_);
+        InflateRect(&box, -inset, -inset);
+    }
+    return box;
 }
 
 void TForm::Layout()
@@ -223,12 +230,8 @@ LRESULT TForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         HDC dc = BeginPaint(handle_, &paint);
         // The skin's frame around each edit, brighter on the one with the focus.
         for (const ControlSpec* control : controls_)
-            if (control->kind == ControlKind::Edit) {
-                RECT box = ControlBox(*control);
-                const int inset = Scale(EditInset, dpi_);
-                InflateRect(&box, inset, inset);
-                skin_.PaintEditFrame(dc, box, GetFocus() == Control(*control), dpi_);
-            }
+            if (control->kind == ControlKind::Edit)
+                skin_.PaintEditFrame(dc, DesignedBox(*control), GetFocus() == Control(*control), dpi_);
         EndPaint(handle_, &paint);
         return 0;
     }

@@ -47,7 +47,8 @@ private:
     void CreateControls();
     void Layout();
     std::size_t IndexOf(const ControlSpec& control) const;
-    RECT ControlBox(const ControlSpec& control) const;  // where its window goes, at the current DPI
+    RECT DesignedBox(const ControlSpec& control) const;  // its box in the form, at the current DPI
+    RECT ControlBox(const ControlSpec& control) const;   // where its window goes: inside the skin's frame for an edit
 
     const WindowSpec& window_;
     std::span<const ControlSpec* const> controls_;

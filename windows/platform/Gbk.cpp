@@ -9,9 +9,6 @@ namespace {
 
 constexpr UINT GbkCodePage = 936;
 
-bool IsHighSurrogate(wchar_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool IsLowSurrogate(wchar_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-
 }  // namespace
 
 std::string ToGbk(std::wstring_view text)
@@ -21,7 +18,7 @@ std::string ToGbk(std::wstring_view text)
     for (std::size_t i = 0; i < text.size(); ++i) {
         // A pair is one character beyond the Basic Multilingual Plane, which
         // code page 936 does not reach: one '?', not one for each half.
-        if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+        if (i + 1 < text.size() && IS_SURROGATE_PAIR(text[i], text[i + 1])) {
             bytes += '?';
             ++i;
             continue;

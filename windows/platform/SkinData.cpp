@@ -22,6 +22,13 @@ HBRUSH SolidBrush(Colour colour)
     return CreateSolidBrush(Ref(colour));  // kept for the run: one per colour, few colours
 }
 
+// Under the edits' text and inside their frames alike.
+HBRUSH EditBrush()
+{
+    static const HBRUSH brush = SolidBrush(Skin::EditBackground);
+    return brush;
+}
+
 // A vertical gradient over `area`, as the style sheet's qlineargradient.
 void FillGradient(HDC dc, RECT area, Colour top, Colour bottom)
 {
@@ -105,10 +112,9 @@ HBRUSH TSkinData::BackgroundFor(HWND form, HWND control, HDC dc) const
 
 void TSkinData::PaintEditFrame(HDC dc, RECT box, bool focused, UINT dpi) const
 {
-    static const HBRUSH fill = SolidBrush(Skin::EditBackground);
     HPEN pen = CreatePen(PS_INSIDEFRAME, Scale(1, dpi), Ref(focused ? Skin::EditFocusBorder : Skin::EditBorder));
     HGDIOBJ oldPen = SelectObject(dc, pen);
-    HGDIOBJ oldBrush = SelectObject(dc, fill);
+    HGDIOBJ oldBrush = SelectObject(dc, EditBrush());
     const int corner = Scale(2 * Skin::EditRadius, dpi);
     RoundRect(dc, box.left, box.top, box.right, box.bottom, corner, corner);
     SelectObject(dc, oldBrush);
@@ -164,11 +170,10 @@ bool TSkinData::Handle(HWND form, UINT message, WPARAM wParam, LPARAM lParam, LR
         return backgroundBrush_ != nullptr;
     }
     case WM_CTLCOLOREDIT: {
-        static const HBRUSH fill = SolidBrush(Skin::EditBackground);
         const auto dc = reinterpret_cast<HDC>(wParam);
         SetBkColor(dc, Ref(Skin::EditBackground));
         SetTextColor(dc, Ref(Skin::Text));
-        result = reinterpret_cast<LRESULT>(fill);
+        result = reinterpret_cast<LRESULT>(EditBrush());
         return true;
     }
     case WM_DRAWITEM: {
