@@ -7,7 +7,7 @@ namespace quolmar {
 
 const char StrokeTableUnicodeVersion[] = "15.0.0";
 
-const std::array<std::int32_t, StrokeTableSize> StrokeTable = {
+const std::array<std::int8_t, StrokeTableSize> StrokeTable = {
     // B0
     10, 7, 10, 10, 8, 10, 9, 11, 17, 14, 13, 5, 13, 10, 12, 15, 10, 6, 10, 9, 13, 8, 10, 10, 8, 8, 10, 5, 10, 14, 16, 9, 12, 12, 15, 15, 7, 10, 5, 5, 7, 10, 2, 9, 4, 8, 12, 13, 7, 10, 7, 21, 10, 8, 5, 9, 6, 13, 8, 8, 9, 13, 12, 10, 13, 7, 10, 10, 8, 8, 7, 8, 7, 19, 5, 4, 8, 6, 9, 10, 14, 14, 9, 12, 15, 10, 15, 12, 12, 8, 9, 5, 15, 10,
     // B1

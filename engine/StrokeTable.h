@@ -19,7 +19,8 @@ static_assert(StrokeTableSize == 6768);
 
 // Entry (lead - B0) * 94 + (trail - A1): the total stroke count of the simplified
 // character at that code point; 0 for the five unassigned code points D7FA..D7FE.
-extern const std::array<std::int32_t, StrokeTableSize> StrokeTable;
+// One byte each: no count reaches 128 (the largest is 30).
+extern const std::array<std::int8_t, StrokeTableSize> StrokeTable;
 
 // The Unicode version of the Unihan data the table was generated from.
 extern const char StrokeTableUnicodeVersion[];

@@ -8,7 +8,7 @@
 
 The third form writes each icon as a Windows .ico (mainicon.ico, heart.ico,
 eye.ico) holding the hicolor sizes and 96, for the screen scales Windows offers:
-32-bit images with an alpha channel, the 256-pixel one as PNG.
+32-bit images with an alpha channel, those of 48 pixels and more as PNG.
 
 The second form writes the application icon for the desktop's hicolor theme:
 PNGs at 16, 24, 32, 48, 64, 128 and 256 pixels, every art pixel a square of
@@ -149,6 +149,10 @@ HICOLOR = {16: (16, 1, 0), 24: (16, 1, 4), 32: (32, 1, 0), 48: (16, 3, 0), 64: (
 
 # Windows icon sizes: the hicolor ones and 96 (32-pixel art at 300 %).
 WINDOWS = dict(sorted({**HICOLOR, 96: (32, 3, 0)}.items()))
+# Sizes from here up are stored as PNG, a tenth of a bitmap's bytes: Windows
+# reads PNG icon images since Vista. The small ones stay bitmaps, which every
+# reader of .ico files takes.
+PNG_FROM = 48
 
 
 def ico(draw):
@@ -156,7 +160,7 @@ def ico(draw):
     images = []
     for side, (grid, factor, border) in WINDOWS.items():
         canvas = draw(grid)
-        images.append((side, canvas.png(factor, border) if side == 256 else canvas.dib(factor, border)))
+        images.append((side, canvas.png(factor, border) if side >= PNG_FROM else canvas.dib(factor, border)))
     directory = struct.pack("<HHH", 0, 1, len(images))
     offset = 6 + 16 * len(images)
     for side, data in images:

@@ -83,7 +83,7 @@ def render(version, strokes):
         "",
         f"const char StrokeTableUnicodeVersion[] = \"{version}\";",
         "",
-        "const std::array<std::int32_t, StrokeTableSize> StrokeTable = {",
+        "const std::array<std::int8_t, StrokeTableSize> StrokeTable = {",
     ]
     for lead, counts in table_rows(strokes):
         out.append(f"    // {lead:02X}")

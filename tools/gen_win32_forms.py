@@ -6,8 +6,10 @@
         --skin resources/skins/Good/skin.qss --output Forms.h
 
 Each Designer form gives its window (name, caption, designed place and client
-size) and, in form order, every control: its kind, box, text, visibility and
-accessible name and description; the menu bar gives its menus and commands. The
+size) and every control: its kind, box, text, visibility and accessible name
+and description; the menu bar gives its menus and commands. The controls are
+listed in the order Windows is to hold them (sibling_order), which is also the
+order Tab and screen readers follow. The
 skin's style sheet gives the colours the Windows program paints with. Both
 programs so read one description of what they show. Standard library only.
 """
@@ -89,6 +91,45 @@ def identifier(name):
     return re.sub(r"\W", "", name)
 
 
+# The controls that take the focus, and so a place in the tab order.
+FOCUSABLE = {"Edit", "Button", "Link"}
+
+
+def overlaps(a, b):
+    ax, ay, aw, ah = a
+    bx, by, bw, bh = b
+    return ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah
+
+
+def sibling_order(controls, tabs):
+    """The controls in the order Windows holds its child windows, from form order.
+
+    Windows reads this order three ways: Tab walks it, a screen reader names an
+    edit after the text just before it, and the first lies on top. So the
+    controls that take the focus keep their places among the others but follow
+    the tab order; each label comes just before the field it names (its buddy);
+    and a picture lies above what it overlaps (the heart over the result line).
+    """
+    order = [c["name"] for c in controls]
+    by_name = {c["name"]: c for c in controls}
+    focusable = [n for n in order if by_name[n]["kind"] in FOCUSABLE]
+    in_tab_order = [t for t in tabs if t in focusable] + [n for n in focusable if n not in tabs]
+    slots = iter(in_tab_order)
+    order = [next(slots) if n in focusable else n for n in order]
+    for c in controls:
+        if c["buddy"] in by_name:
+            order.remove(c["name"])
+            order.insert(order.index(c["buddy"]), c["name"])
+    for c in controls:
+        if c["kind"] == "Picture":
+            below = [n for n in order if n != c["name"] and overlaps(c["box"], by_name[n]["box"])
+                     and order.index(n) < order.index(c["name"])]
+            if below:
+                order.remove(c["name"])
+                order.insert(order.index(below[0]), c["name"])
+    return order
+
+
 def form(path, out):
     root = ET.parse(path).getroot()
     window = root.find("widget")
@@ -102,13 +143,14 @@ def form(path, out):
     out.append(f"inline constexpr WindowSpec Window{{{wide(name)}, {wide(text_of(window, 'windowTitle'))}, "
                f"{x}, {y}, {width}, {height}, {wide(font.find('family').text)}, {font.find('pointsize').text}}};")
     body = window.find("widget[@class='QWidget']") if window.get("class") == "QMainWindow" else window
-    names = []
+    controls = []
     for number, control in enumerate(w for w in body.findall("widget") if w.get("class") not in SKIPPED):
         cls = control.get("class")
         if cls not in KINDS:
             raise SystemExit(f"{path}: no Windows control for {cls} ({control.get('name')})")
         cname = control.get("name")
-        names.append(cname)
+        controls.append({"name": cname, "kind": KINDS[cls], "box": rect_of(control),
+                         "buddy": text_of(control, "buddy")})
         visible = prop(control, "visible")
         shown = "false" if visible is not None and visible.text == "false" else "true"
         cx, cy, cw, ch = rect_of(control)
@@ -124,9 +166,10 @@ def form(path, out):
         colour = re.search(r"color:\s*(#[0-9a-fA-F]{6})", style)
         if colour:
             out.append(f"inline constexpr Colour {cname}Colour = {colour_literal(colour.group(1))};")
-    out.append("inline constexpr const ControlSpec* Controls[] = {" + ", ".join("&" + n for n in names) + "};")
     tabs = [t.text for t in root.findall("tabstops/tabstop")]
-    out.append("inline constexpr int TabOrder[] = {" + ", ".join(f"{t}.id" for t in tabs if t in names) + "};")
+    out.append("// In the order of the window's child windows: see tools/gen_win32_forms.py.")
+    out.append("inline constexpr const ControlSpec* Controls[] = {"
+               + ", ".join("&" + n for n in sibling_order(controls, tabs)) + "};")
     menubar = window.find("widget[@class='QMenuBar']")
     if menubar is not None:
         actions = {a.get("name"): text_of(a, "text") for a in window.findall("action")}

@@ -50,22 +50,27 @@ TTTOOLINFOW ResultLineTool(HWND form, HWND label3)
 
 }  // namespace
 
-TForm1::TForm1(TForm2*& aboutForm) : TForm(Form1::Window, Form1::Controls, Form1::TabOrder), aboutForm_(aboutForm)
+TForm1::TForm1(TForm2*& aboutForm) : TForm(Form1::Window, Form1::Controls), aboutForm_(aboutForm)
 {
     Create(Form1Style, 0, nullptr, CreateMainMenu1());
-    // The heart lies over the result line.
-    SetWindowPos(Control(Form1::Image1), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-
-    // How a verdict came about, on hover over the result line.
-    toolTip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, 0, 0,
-                               0, 0, Handle(), nullptr, Application->Instance(), nullptr);
-    TSkinData::SkinToolTip(toolTip_);
-    TTTOOLINFOW tool = ResultLineTool(Handle(), Control(Form1::Label3));
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    SendMessageW(toolTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    MarkLiveRegion(Control(Form1::Label3));
-
+    Annotate(Control(Form1::Label3), {.liveRegion = true});  // each verdict heard where it is not seen
     SetTimer(Handle(), Timer1, static_cast<UINT>(HeartTickInterval.count()), nullptr);
+}
+
+HWND TForm1::ToolTip()
+{
+    // Made with the first verdict it explains, not at start.
+    if (!toolTip_) {
+        const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES};
+        InitCommonControlsEx(&controls);
+        toolTip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                                   0, 0, 0, 0, Handle(), nullptr, Application->Instance(), nullptr);
+        TSkinData::SkinToolTip(toolTip_);
+        TTTOOLINFOW tool = ResultLineTool(Handle(), Control(Form1::Label3));
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        SendMessageW(toolTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+    return toolTip_;
 }
 
 TForm1::~TForm1()
@@ -105,7 +110,8 @@ void TForm1::Button1Click()
     ShowWindow(Control(Form1::Image1), SW_HIDE);
     SetWindowTextW(label3, L"");
     TTTOOLINFOW tool = ResultLineTool(Handle(), label3);
-    SendMessageW(toolTip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    if (toolTip_)
+        SendMessageW(toolTip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
     const std::wstring name1 = WindowText(Control(Form1::Edit1));
     const std::wstring name2 = WindowText(Control(Form1::Edit2));
     if (name1.empty() || name2.empty()) {
@@ -115,13 +121,12 @@ void TForm1::Button1Click()
     const Verdict verdict = GetVerdict(ToGbk(name1), ToGbk(name2));
     SetWindowTextW(label3, FromUtf8(verdict.text).c_str());
     if (verdict.kind == VerdictKind::Ordinary) {
-        std::wstring tip = FillIn(Form1::Label3WorkingToolTip, {std::to_wstring(verdict.strokes1),
-                                                                 std::to_wstring(verdict.strokes2),
-                                                                 std::to_wstring(verdict.difference)});
+        std::wstring tip = FillIn(Form1::Label3WorkingToolTip,
+                                  {Decimal(verdict.strokes1), Decimal(verdict.strokes2), Decimal(verdict.difference)});
         tool.lpszText = tip.data();
-        SendMessageW(toolTip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+        SendMessageW(ToolTip(), TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
     }
-    Announce(label3);  // heard where it is not seen
+    Announce(label3);
     if (verdict.kind == VerdictKind::Special) {
         ShowWindow(Control(Form1::Image1), SW_SHOW);  // where it was last: the heart is never moved back
         heartTicks_ = 0;

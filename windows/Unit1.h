@@ -26,6 +26,8 @@ protected:
     bool Close() override;
 
 private:
+    HWND ToolTip();
+
     TForm2*& aboutForm_;
     HWND toolTip_ = nullptr;
     std::int32_t heartTicks_ = 0;

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "Unit2.h"
 
+#include <commctrl.h>
+#include <windowsx.h>
+
 #include <string>
 
 #include "Application.h"
@@ -14,23 +17,79 @@ using namespace quolmar;
 namespace {
 
 // A dialog border and a title bar with no buttons at all: Button1 is the way out.
-constexpr DWORD Form2Style = WS_POPUP | WS_CAPTION;
+constexpr DWORD Form2Style = WS_POPUP | WS_CAPTION | DS_MODALFRAME;
 constexpr DWORD Form2ExStyle = WS_EX_DLGMODALFRAME;
+
+// The link's whole box is the link, as the form's label was: the hand over all
+// of it and a click anywhere in it (the link control itself takes clicks on
+// its text alone). Space opens it as Return
+// does, as it presses a button; the control itself answers Return alone.
+LRESULT CALLBACK WholeBoxIsTheLink(HWND link, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                   DWORD_PTR pressed)
+{
+    switch (message) {
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+        if (wParam == VK_SPACE)
+            wParam = VK_RETURN;
+        break;
+    case WM_NCHITTEST:
+        // The control lets the mouse through where its own layout of the text
+        // has no link; under Wine at 200 % that missed the text as shown.
+        return HTCLIENT;
+    case WM_SETCURSOR:
+        if (LOWORD(lParam) != HTCLIENT)
+            break;
+        SetCursor(LoadCursorW(nullptr, IDC_HAND));
+        return TRUE;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        SetFocus(link);
+        SetCapture(link);
+        SetWindowSubclass(link, WholeBoxIsTheLink, 0, TRUE);
+        return 0;
+    case WM_LBUTTONUP:
+        if (pressed) {
+            SetWindowSubclass(link, WholeBoxIsTheLink, 0, FALSE);
+            ReleaseCapture();
+            // Let go over the link: it opens; elsewhere, the click is taken back.
+            const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            RECT box;
+            GetClientRect(link, &box);
+            if (PtInRect(&box, at)) {
+                NMHDR click{link, static_cast<UINT_PTR>(GetDlgCtrlID(link)), static_cast<UINT>(NM_CLICK)};
+                SendMessageW(GetParent(link), WM_NOTIFY, click.idFrom, reinterpret_cast<LPARAM>(&click));
+            }
+        }
+        return 0;
+    case WM_CAPTURECHANGED:
+        if (reinterpret_cast<HWND>(lParam) != link)  // another window took the mouse
+            SetWindowSubclass(link, WholeBoxIsTheLink, 0, FALSE);
+        break;
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(link, WholeBoxIsTheLink, 0);
+        break;
+    default:
+        break;
+    }
+    return DefSubclassProc(link, message, wParam, lParam);
+}
 
 }  // namespace
 
-TForm2::TForm2(HWND owner) : TForm(Form2::Window, Form2::Controls, Form2::TabOrder)
+TForm2::TForm2(HWND owner) : TForm(Form2::Window, Form2::Controls)
 {
-    Create(Form2Style, Form2ExStyle, owner, nullptr);
+    // A dialog of the system's class, which screen readers read as one, texts and all.
+    CreateDialogBox(Form2Style, Form2ExStyle, owner);
     // The form holds the texts; the facts in them come from the build.
-    SetWindowTextW(Control(Form2::Label1), FillIn(Form2::Label1.text, {FromUtf8(ProgramVersion)}).c_str());
-    SetWindowTextW(Control(Form2::Label3), FillIn(Form2::Label3.text, {FromUtf8(HomePageAddress)}).c_str());
-    skin_.SetLinkColour(Control(Form2::Label3), Form2::Label3Colour);
+    SetControlText(Form2::Label1, FillIn(Form2::Label1.text, {FromUtf8(ProgramVersion)}));
+    SetControlText(Form2::Label3, FillIn(Form2::Label3.text, {FromUtf8(HomePageAddress)}));
+    skin_.SkinLink(Control(Form2::Label3), Form2::Label3Colour);
+    SetWindowSubclass(Control(Form2::Label3), WholeBoxIsTheLink, 0, FALSE);
 }
 
 void TForm2::ShowModal()
 {
-    SetFocus(Control(Form2::Button1));  // first in the tab order, every time the window opens
     Application->RunModal(Handle());
 }
 
@@ -42,25 +101,39 @@ void TForm2::Label3Click()
 
 void TForm2::Command(int id, int code, HWND control)
 {
-    if ((id == Form2::Button1.id && (code == BN_CLICKED || code == BN_DOUBLECLICKED)) || (id == IDOK && GetFocus() == Control(Form2::Button1)))
-        ShowWindow(Handle(), SW_HIDE);  // closes, with the modal result OK, which no one reads
-    else if (id == Form2::Label3.id && code == STN_CLICKED && control)
-        Label3Click();
+    HWND focus = GetFocus();
+    if ((id == Form2::Button1.id && (code == BN_CLICKED || code == BN_DOUBLECLICKED)) ||
+        (id == IDOK && focus == Control(Form2::Button1)))
+        Application->EndModal(Handle());  // closes, with the modal result OK, which no one reads
+    else if (id == IDOK && focus == Control(Form2::Label3) && !control)
+        Label3Click();  // Return on the link, where the dialog manager takes the key
     // IDCANCEL, Esc: there is no cancel button, so Esc closes nothing.
+}
+
+void TForm2::Notify(const NMHDR& header)
+{
+    // A click, or Return or Space while the link has the focus.
+    if (header.idFrom == static_cast<UINT_PTR>(Form2::Label3.id) && (header.code == NM_CLICK || header.code == NM_RETURN))
+        Label3Click();
 }
 
 bool TForm2::Close()
 {
-    ShowWindow(Handle(), SW_HIDE);  // Alt+F4: hidden, not destroyed, to open again as it was
+    Application->EndModal(Handle());  // hidden, not destroyed, to open again as it was
     return true;
 }
 
-LRESULT TForm2::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+bool TForm2::Message(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 {
-    // The link shows the hand as the pointer passes over it.
-    if (message == WM_SETCURSOR && reinterpret_cast<HWND>(wParam) == Control(Form2::Label3)) {
-        SetCursor(LoadCursorW(nullptr, IDC_HAND));
-        return TRUE;
+    // The focus on 确  定 each time the window opens, not where it was when
+    // the window last closed, which the dialog manager would give back.
+    if (message == WM_SHOWWINDOW && wParam) {
+        opening_ = true;
+    } else if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE && opening_) {
+        opening_ = false;
+        SetFocus(Control(Form2::Button1));
+        result = 0;
+        return true;
     }
-    return TForm::WindowProc(message, wParam, lParam);
+    return TForm::Message(message, wParam, lParam, result);
 }

@@ -14,6 +14,10 @@ public:
 
 protected:
     void Command(int id, int code, HWND control) override;
+    void Notify(const NMHDR& header) override;
     bool Close() override;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool Message(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+private:
+    bool opening_ = false;
 };

@@ -13,10 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "AccessibleNames.h"
 #include "Forms.h"
 #include "ProgramInfo.h"
 
 using namespace quolmar;
+using driver::ReadMsaa;
+using driver::ReadUia;
 
 namespace {
 
@@ -197,10 +200,11 @@ void MoveMouse(POINT at)
     }
 }
 
-void Click(HWND window)
+// At the window's centre, or at a point given in screen pixels.
+void Click(HWND window, POINT at = {-1, -1})
 {
     SetForegroundWindow(GetAncestor(window, GA_ROOT));
-    MoveMouse(CentreOf(window));
+    MoveMouse(at.x < 0 ? CentreOf(window) : at);
     INPUT down{}, up{};
     down.type = up.type = INPUT_MOUSE;
     down.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
@@ -318,13 +322,24 @@ void CheckProgramFile(const wchar_t* path)
        "the version resource: %s %s", U(product), U(version));
 }
 
-int liveRegionEvents = 0;
+// The live region's events, each with the result line's name as a screen
+// reader reads it when the event comes.
+std::vector<std::wstring> liveRegionNames;
 HWND resultLine = nullptr;
 
-void CALLBACK OnWinEvent(HWINEVENTHOOK, DWORD, HWND window, LONG, LONG, DWORD, DWORD)
+void CALLBACK OnWinEvent(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD)
 {
     if (window && window == resultLine)
-        ++liveRegionEvents;
+        liveRegionNames.push_back(driver::ReadEvent(window, object, child).name);
+}
+
+// The Wine the driver runs under, as a number: 8 for "8.0", 10 for "10.0".
+int WineMajor()
+{
+    using Version = const char*();
+    auto* version = reinterpret_cast<Version*>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version")));
+    return version ? std::atoi(version()) : 0;
 }
 
 }  // namespace
@@ -402,6 +417,26 @@ int wmain(int argc, wchar_t** argv)
     ok(ClassOf(edit1) == L"Edit" && ClassOf(edit2) == L"Edit", "the name fields are edit controls");
     Screenshot(form1, shots, L"main" + suffix);
 
+    // What a screen reader names each control by, with no annotation read: the
+    // label just before a field in the window order names it.
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    const bool uia = WineMajor() >= 10;  // Wine 8's UI Automation client reads no other process
+    struct Named {
+        HWND control;
+        const wchar_t* name;
+        long role;  // 0: whatever Wine says (its oleacc gives a button only the generic client role)
+    };
+    for (const Named& n : {Named{edit1, L"你的姓名:", ROLE_SYSTEM_TEXT}, Named{edit2, L"别人的姓名:", ROLE_SYSTEM_TEXT},
+                           Named{button1, L"Quolmar", 0}}) {
+        const driver::Accessible msaa = ReadMsaa(n.control);
+        ok(msaa.found && msaa.name == n.name && (!n.role || msaa.role == n.role), "MSAA: \"%s\", role %ld (%s)",
+           U(msaa.name), msaa.role, U(n.name));
+        if (uia) {
+            const driver::Automated automated = ReadUia(n.control);
+            ok(automated.found && automated.name == n.name, "UI Automation: \"%s\" (%s)", U(automated.name), U(n.name));
+        }
+    }
+
     // The screen reader's cue for a new verdict.
     resultLine = label3;
     HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
@@ -435,8 +470,18 @@ int wmain(int argc, wchar_t** argv)
     Press(VK_TAB);
     ok(WaitFor([&] { return Focus(form1) == edit1; }), "Tab: the first name field again");
 
+    // Closing a modal window gives the main window back at once, as the user
+    // left it: taking input, active, the focus where it was.
+    auto FocusCameBack = [&](HWND focus, const char* when) {
+        const bool back = WaitFor(
+            [&] { return IsWindowEnabled(form1) && GetForegroundWindow() == form1 && Focus(form1) == focus; }, 500);
+        ok(back, "%s: the main window is enabled (%d), in front (%d), the focus where it was (%d)", when,
+           !!IsWindowEnabled(form1), GetForegroundWindow() == form1, Focus(form1) == focus);
+    };
+
     // Empty names: the message, once for each click, the result line emptied.
     auto answerMessage = [&](const char* when) {
+        liveRegionNames.clear();
         HWND box = nullptr;
         ok(WaitFor([&] { return (box = FindWindowOf(L"#32770", form1)) != nullptr; }), "%s: the message box opens", when);
         if (!box)
@@ -463,6 +508,8 @@ int wmain(int argc, wchar_t** argv)
         ok(WaitFor([&] { return !IsWindow(box) || !IsWindowVisible(box); }), "%s: Return answers it", when);
         ok(WaitFor([&] { return Text(label3).empty() && !IsWindowVisible(image1); }),
            "%s: the result line is empty, the heart hidden", when);
+        FocusCameBack(button1, when);
+        ok(liveRegionNames.empty(), "%s: no live region event (%zu)", when, liveRegionNames.size());
     };
     Click(button1);
     answerMessage("both names empty");
@@ -485,8 +532,8 @@ int wmain(int argc, wchar_t** argv)
         {L" ", L"  ", L"亲密无间", nullptr},
         {L"😀", L"张三", L"情投意合", L"你的姓名：1 画　别人的姓名：10 画　相差 9 画"},
     };
-    int events = liveRegionEvents;
     for (const Row& row : rows) {
+        liveRegionNames.clear();
         SetWindowTextW(edit1, L"");
         SetWindowTextW(edit2, L"");
         Click(edit1);
@@ -496,6 +543,11 @@ int wmain(int argc, wchar_t** argv)
         Click(button1);
         const bool shown = WaitFor([&] { return Text(label3) == row.verdict; });
         ok(shown, "%s + %s: \"%s\"", U(row.name1), U(row.name2), U(Text(label3)));
+        WaitFor([&] { return !liveRegionNames.empty(); }, 2000);
+        Pump(200);  // and no second one
+        ok(liveRegionNames.size() == 1 && liveRegionNames[0] == row.verdict,
+           "%s + %s: one live region event, the line read as \"%s\" (%zu events)", U(row.name1), U(row.name2),
+           U(liveRegionNames.empty() ? L"" : liveRegionNames[0]), liveRegionNames.size());
         if (row.toolTip) {
             // The pointer rests on the result line: the tooltip says how it came about.
             MoveMouse({CentreOf(label3).x, CentreOf(label3).y});
@@ -510,9 +562,6 @@ int wmain(int argc, wchar_t** argv)
             MoveMouse({0, 0});
         }
     }
-    Pump(200);
-    ok(liveRegionEvents - events >= static_cast<int>(std::size(rows)),
-       "each verdict is signalled to screen readers (live region changed: %d events)", liveRegionEvents - events);
 
     // Return in a name field does not calculate; on the button it does.
     SetWindowTextW(edit1, L"");
@@ -570,21 +619,27 @@ int wmain(int argc, wchar_t** argv)
     ok(again && shownAt <= hiddenAt && shownAt >= hiddenAt - 1,
        "the special verdict again shows it where it was (%d, hidden at %d)", shownAt, hiddenAt);
 
-    // The About window, by the menu's access keys, twice.
-    HWND form2 = nullptr;
-    for (int time = 1; time <= 2; ++time) {
-        HWND opened2 = nullptr;
-        ok(ChooseFromMenu(form1, 'H', 'A', [&] { return (opened2 = FindWindowOf(Form2::Window.name, form1)) != nullptr; }),
+    // The About window, by the menu's access keys, twice: a dialog of the
+    // system's class, captioned 关于 (the message box is one too).
+    auto findAbout = [&] {
+        HWND found = FindWindowOf(L"#32770", form1);
+        return found && Text(found) == Form2::Window.caption ? found : nullptr;
+    };
+    auto chooseAbout = [&](HWND& opened, int time) {
+        ok(ChooseFromMenu(form1, 'H', 'A', [&] { return (opened = findAbout()) != nullptr; }),
            "Alt+H, A: the About window opens over the main window (%d)", time);
-        if (!opened2)
-            break;
-        if (time == 2) {
-            ok(opened2 == form2, "the same About window both times");
-            Click(GetDlgItem(form2, Form2::Button1.id));
-            ok(WaitFor([&] { return !IsWindowVisible(form2) && IsWindowEnabled(form1); }), "clicking 确  定 closes it");
-            break;
-        }
-        form2 = opened2;
+        return opened != nullptr;
+    };
+    const std::wstring home = std::wstring(L"Kelvarun") + std::wstring(HomePageAddress, HomePageAddress + sizeof HomePageAddress - 1);
+    auto openedAddress = [&] {
+        std::string address = ReadFile(opened);
+        while (!address.empty() && (address.back() == '\n' || address.back() == '\r'))
+            address.pop_back();
+        return address;
+    };
+    HWND form2 = nullptr;
+    HWND focusBefore = Focus(form1);
+    if (chooseAbout(form2, 1)) {
         ok(Text(form2) == L"关于", "its title: %s", U(Text(form2)));
         const LONG aboutStyle = GetWindowLongW(form2, GWL_STYLE);
         ok(!(aboutStyle & (WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME)) && (aboutStyle & WS_CAPTION),
@@ -598,31 +653,61 @@ int wmain(int argc, wchar_t** argv)
         ok(aboutFrame.left == aboutPlace.x && aboutFrame.top == aboutPlace.y,
            "the frame at (%ld, %ld), designed (510, 251)", aboutFrame.left, aboutFrame.top);
         HWND okButton = GetDlgItem(form2, Form2::Button1.id), link = GetDlgItem(form2, Form2::Label3.id);
-        const std::wstring home = std::wstring(L"Kelvarun") + std::wstring(HomePageAddress, HomePageAddress + sizeof HomePageAddress - 1);
-        ok(Text(GetDlgItem(form2, Form2::Label1.id)) == L"Quolmar器:     Version" + std::wstring(ProgramVersion, ProgramVersion + sizeof ProgramVersion - 1) &&
-               Text(GetDlgItem(form2, Form2::Label2.id)) == L"Kelvarun 出品，博君一笑。" && Text(link) == home &&
+        HWND label1 = GetDlgItem(form2, Form2::Label1.id), label2 = GetDlgItem(form2, Form2::Label2.id);
+        ok(Text(label1) == L"Quolmar器:     Version" + std::wstring(ProgramVersion, ProgramVersion + sizeof ProgramVersion - 1) &&
+               Text(label2) == L"Kelvarun 出品，博君一笑。" && Text(link) == L"<a>" + home + L"</a>" &&
                Text(okButton) == L"确  定",
-           "its texts: \"%s\", \"%s\", \"%s\", \"%s\"", U(Text(GetDlgItem(form2, Form2::Label1.id))),
-           U(Text(GetDlgItem(form2, Form2::Label2.id))), U(Text(link)), U(Text(okButton)));
+           "its texts: \"%s\", \"%s\", \"%s\", \"%s\"", U(Text(label1)), U(Text(label2)), U(Text(link)),
+           U(Text(okButton)));
+        const driver::Accessible linkRead = ReadMsaa(link);
+        ok(ClassOf(link) == L"SysLink" && linkRead.name.find(home) != std::wstring::npos,
+           "the link: a %s, MSAA name \"%s\", role %ld", U(ClassOf(link)), U(linkRead.name), linkRead.role);
+        if (uia) {
+            const driver::Automated automated = ReadUia(link);
+            ok(automated.name.find(home) != std::wstring::npos, "the link in UI Automation: \"%s\"", U(automated.name));
+        }
         ok(WaitFor([&] { return Focus(form2) == okButton; }), "确  定 has the focus");
         ok(!IsWindowEnabled(form1), "the main window takes no input meanwhile");
         Screenshot(form2, shots, L"about" + suffix);
 
+        // Esc closes nothing; Tab reaches the link, and Return, Space and a
+        // click open the home page, the About window staying open and modal.
         Press(VK_ESCAPE);
-        Click(link);  // after the Esc, in the same queue
-        const bool asked = WaitFor([&] { return !ReadFile(opened).empty(); });
-        std::string address = ReadFile(opened);
-        while (!address.empty() && (address.back() == '\n' || address.back() == '\r'))
-            address.pop_back();
-        // Wine's browser bridge writes the address in its canonical form, with
-        // the root path a bare host name implies.
-        ok(asked && (address == HomePageAddress || address == std::string(HomePageAddress) + "/"),
-           "the link asks the shell to open the home page: \"%s\"", address.c_str());
-        ok(IsWindowVisible(form2) && !IsWindowEnabled(form1), "Esc and the link leave the About window open and modal");
+        Press(VK_TAB);
+        ok(WaitFor([&] { return Focus(form2) == link; }), "Esc changes nothing; Tab: the link");
+        Screenshot(form2, shots, L"about-link" + suffix);
+        struct Opening {
+            const char* how;
+            std::function<void()> act;
+        };
+        for (const Opening& o : {Opening{"a click on the link", [&] { Click(link); }},
+                                 Opening{"Return on the link", [] { Press(VK_RETURN); }},
+                                 Opening{"Space on the link", [] { Press(VK_SPACE); }}}) {
+            DeleteFileW(opened.c_str());
+            o.act();
+            const bool asked = WaitFor([&] { return !ReadFile(opened).empty(); });
+            const std::string address = openedAddress();
+            // Wine's browser bridge writes the address in its canonical form,
+            // with the root path a bare host name implies.
+            ok(asked && (address == HomePageAddress || address == std::string(HomePageAddress) + "/"),
+               "%s opens the home page: \"%s\"", o.how, address.c_str());
+            ok(IsWindowVisible(form2) && !IsWindowEnabled(form1), "%s: the About window stays open and modal", o.how);
+        }
         SetForegroundWindow(form2);
+        Press(VK_TAB);
+        ok(WaitFor([&] { return Focus(form2) == okButton; }), "Tab: back to 确  定");
         Press(VK_RETURN);
-        ok(WaitFor([&] { return !IsWindowVisible(form2) && IsWindowEnabled(form1); }),
-           "Return on 确  定 closes it, and the main window takes input again");
+        ok(WaitFor([&] { return !IsWindowVisible(form2); }), "Return on 确  定 closes it");
+        FocusCameBack(focusBefore, "after Return on 确  定");
+    }
+    HWND reopened = nullptr;
+    focusBefore = Focus(form1);
+    if (chooseAbout(reopened, 2)) {
+        ok(reopened == form2, "the same About window both times");
+        ok(WaitFor([&] { return Focus(form2) == GetDlgItem(form2, Form2::Button1.id); }), "确  定 has the focus again");
+        Click(GetDlgItem(form2, Form2::Button1.id));
+        ok(WaitFor([&] { return !IsWindowVisible(form2); }), "clicking 确  定 closes it");
+        FocusCameBack(focusBefore, "after a click on 确  定");
     }
     ok(Text(label3) == L"甜蜜，相伴一生!" && IsWindowVisible(image1) && Text(edit1) == L"Tarvel",
        "the main window is as it was");

@@ -1,17 +1,23 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// What screen readers and automation are told beyond a control's own text.
+// What screen readers are told beyond what Windows' own rules give a control:
+// a picture's name and description, a line whose changes are spoken.
 
 #include <windows.h>
 
 namespace quolmar {
 
-// A name and a description for a control with no text of its own (a picture).
-void SetAccessibleName(HWND control, const wchar_t* name, const wchar_t* description);
+struct Annotations {
+    const wchar_t* name = L"";         // empty: Windows' own
+    const wchar_t* description = L"";  // empty: none
+    bool liveRegion = false;           // a polite live region: its new text is spoken after Announce
+};
 
-// A control whose new text a screen reader speaks where it is not seen (a
-// polite live region), after each Announce.
-void MarkLiveRegion(HWND control);
+// Given to the control when a screen reader or other client first asks for it,
+// and taken back when the control goes.
+void Annotate(HWND control, Annotations annotations);
+
+// The live region's text changed.
 void Announce(HWND control);
 
 }  // namespace quolmar

@@ -2,7 +2,6 @@
 #include "Application.h"
 
 #include <commctrl.h>
-#include <objbase.h>
 
 #include <algorithm>
 
@@ -19,10 +18,9 @@ void TApplication::Initialize(HINSTANCE instance)
     // For a program started without the manifest (a debugger, a test harness):
     // the same awareness it declares.
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
-    const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
+    // The system's link control; the tooltip's class comes with the first verdict.
+    const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_LINK_CLASS};
     InitCommonControlsEx(&controls);
-    // The shell's "open" and the accessibility properties want a COM apartment.
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
 }
 
 void TApplication::Dispatch(MSG& message)
@@ -58,11 +56,18 @@ bool TApplication::RunModal(HWND window)
         }
         Dispatch(message);
     }
-    // The owner first, so that it and not another program is activated next.
-    if (owner)
+    EndModal(window);  // if it ended another way
+    return running;
+}
+
+void TApplication::EndModal(HWND window)
+{
+    // The owner first: a window hidden while its owner is still disabled hands
+    // the activation to another program's window, and the user has to click
+    // back into this one.
+    if (HWND owner = GetWindow(window, GW_OWNER))
         EnableWindow(owner, TRUE);
     ShowWindow(window, SW_HIDE);
-    return running;
 }
 
 }  // namespace quolmar

@@ -11,8 +11,8 @@ namespace quolmar {
 
 class TApplication {
 public:
-    // The common controls, COM for the shell and accessibility, and the DPI the
-    // windows scale to (the manifest asks for per-monitor awareness).
+    // The common controls and the DPI the windows scale to (the manifest asks
+    // for per-monitor awareness).
     void Initialize(HINSTANCE instance);
 
     void SetTitle(std::wstring title) { title_ = std::move(title); }
@@ -27,6 +27,8 @@ public:
     // Until `window` is hidden or the program terminates, with its owner
     // disabled meanwhile. False if the program is terminating.
     bool RunModal(HWND window);
+    // Closes a modal window: its owner takes input again, and the activation.
+    void EndModal(HWND window);
     void Terminate() { PostQuitMessage(0); }
 
 private:

@@ -6,7 +6,9 @@
 
 #include "Accessibility.h"
 #include "Application.h"
+#include "DialogTemplate.h"
 #include "Dpi.h"
+#include "SystemLibrary.h"
 
 namespace quolmar {
 
@@ -24,8 +26,8 @@ std::wstring IconResource(const wchar_t* picture)
 
 }  // namespace
 
-TForm::TForm(const WindowSpec& window, std::span<const ControlSpec* const> controls, std::span<const int> tabOrder)
-    : window_(window), controls_(controls), tabOrder_(tabOrder)
+TForm::TForm(const WindowSpec& window, std::span<const ControlSpec* const> controls)
+    : window_(window), controls_(controls)
 {
     for (const ControlSpec* control : controls_)
         positions_.push_back({control->left, control->top});
@@ -41,25 +43,13 @@ TForm::~TForm()
         DestroyIcon(icon);
 }
 
-void TForm::Create(DWORD style, DWORD exStyle, HWND owner, HMENU menu)
+RECT TForm::OpeningFrame(DWORD style, DWORD exStyle, bool menu)
 {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = Procedure;
-    windowClass.hInstance = Application->Instance();
-    windowClass.hIcon = LoadIconW(Application->Instance(), L"MAINICON");
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = window_.name;
-    windowClass.hIconSm = static_cast<HICON>(LoadImageW(Application->Instance(), L"MAINICON", IMAGE_ICON,
-                                                        GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
-    RegisterClassExW(&windowClass);
-
     // The designed place and client size, at the DPI of the monitor it opens on.
-    const POINT designed{window_.left, window_.top};
     dpi_ = GetDpiForSystem();
-    POINT place{Scale(designed.x, dpi_), Scale(designed.y, dpi_)};
+    POINT place{Scale(window_.left, dpi_), Scale(window_.top, dpi_)};
     RECT frame{0, 0, Scale(window_.clientWidth, dpi_), Scale(window_.clientHeight, dpi_)};
-    AdjustWindowRectExForDpi(&frame, style, menu != nullptr, exStyle, dpi_);
+    AdjustWindowRectExForDpi(&frame, style, menu, exStyle, dpi_);
     // Wholly on the screen, even where the designed place at this scale is not.
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
@@ -68,12 +58,57 @@ void TForm::Create(DWORD style, DWORD exStyle, HWND owner, HMENU menu)
         place.x = std::max(work.left, std::min(place.x, work.right - (frame.right - frame.left)));
         place.y = std::max(work.top, std::min(place.y, work.bottom - (frame.bottom - frame.top)));
     }
-    handle_ = CreateWindowExW(exStyle, window_.name, window_.caption, style | WS_CLIPCHILDREN, place.x, place.y,
-                              frame.right - frame.left, frame.bottom - frame.top, owner, menu,
-                              Application->Instance(), this);
+    return {place.x, place.y, place.x + frame.right - frame.left, place.y + frame.bottom - frame.top};
+}
+
+void TForm::Create(DWORD style, DWORD exStyle, HWND owner, HMENU menu)
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = WindowProcedure;
+    windowClass.hInstance = Application->Instance();
+    windowClass.hIcon = LoadIconW(Application->Instance(), L"MAINICON");
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = window_.name;
+    windowClass.hIconSm = static_cast<HICON>(LoadImageW(Application->Instance(), L"MAINICON", IMAGE_ICON,
+                                                        GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+    RegisterClassExW(&windowClass);
+    const RECT frame = OpeningFrame(style, exStyle, menu != nullptr);
+    CreateWindowExW(exStyle, window_.name, window_.caption, style | WS_CLIPCHILDREN, frame.left, frame.top,
+                    frame.right - frame.left, frame.bottom - frame.top, owner, menu, Application->Instance(), this);
+    if (!handle_)
+        return;
     CreateControls();
+    Finish();
+}
+
+void TForm::CreateDialogBox(DWORD style, DWORD exStyle, HWND owner)
+{
+    dialog_ = true;
+    const std::vector<DWORD> dialog = MakeDialogTemplate(window_, style | WS_CLIPCHILDREN, exStyle, controls_);
+    CreateDialogIndirectParamW(Application->Instance(), reinterpret_cast<const DLGTEMPLATE*>(dialog.data()), owner,
+                               DialogProcedure, reinterpret_cast<LPARAM>(this));
+    if (!handle_)
+        return;
+    // The form places and scales its controls itself, as the other windows do,
+    // also when the window moves to a monitor of another DPI. Windows 10 1703
+    // and later would otherwise rescale the dialog after it.
+    using SetBehavior = BOOL WINAPI(HWND, DIALOG_DPI_CHANGE_BEHAVIORS, DIALOG_DPI_CHANGE_BEHAVIORS);
+    if (auto* setBehavior = SystemFunction<SetBehavior>(L"user32.dll", "SetDialogDpiChangeBehavior"))
+        setBehavior(handle_, DDC_DISABLE_ALL, DDC_DISABLE_ALL);
+    const RECT frame = OpeningFrame(style, exStyle, false);
+    SetWindowPos(handle_, nullptr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    Finish();
+}
+
+void TForm::Finish()
+{
     Layout();
     Application->AddForm(handle_);
+    for (const ControlSpec* control : controls_)
+        if (control->kind == ControlKind::Picture)
+            Annotate(Control(*control), {control->accessibleName, control->accessibleDescription, false});
     // The title bar's and the task bar's icons, drawn for this DPI.
     for (const auto& [which, metric] : {std::pair{ICON_BIG, SM_CXICON}, std::pair{ICON_SMALL, SM_CXSMICON}}) {
         const int side = GetSystemMetricsForDpi(metric, dpi_);
@@ -83,63 +118,59 @@ void TForm::Create(DWORD style, DWORD exStyle, HWND owner, HMENU menu)
     }
 }
 
-LRESULT CALLBACK TForm::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+void TForm::Attach(HWND window)
 {
-    if (message == WM_NCCREATE) {
-        auto* form = static_cast<TForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        form->handle_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    handle_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+LRESULT CALLBACK TForm::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE)
+        static_cast<TForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams)->Attach(window);
+    auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    LRESULT result = 0;
+    if (form && form->Message(message, wParam, lParam, result))
+        return result;
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+INT_PTR CALLBACK TForm::DialogProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_INITDIALOG) {
+        reinterpret_cast<TForm*>(lParam)->Attach(window);
+        return TRUE;  // the focus to the first control that takes it
     }
     auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    return form ? form->WindowProc(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
+    LRESULT result = 0;
+    if (!form || !form->Message(message, wParam, lParam, result))
+        return FALSE;  // the dialog manager's
+    switch (message) {
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+        return static_cast<INT_PTR>(result);  // these answer directly
+    default:
+        SetWindowLongPtrW(window, DWLP_MSGRESULT, result);
+        return TRUE;
+    }
 }
 
 void TForm::CreateControls()
 {
-    HINSTANCE instance = Application->Instance();
     for (const ControlSpec* control : controls_) {
-        const wchar_t* windowClass = L"STATIC";
-        DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (control->visible ? WS_VISIBLE : 0);
-        switch (control->kind) {
-        case ControlKind::Label:
-        case ControlKind::Link:
-            // A fixed box that clips its text, as the form's labels do; SS_NOTIFY
-            // for the mouse: the link's click, the result line's tooltip.
-            style |= SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY;
-            break;
-        case ControlKind::Picture:
-            style |= SS_ICON;
-            break;
-        case ControlKind::Bevel:
-            style |= control->width < control->height ? SS_ETCHEDVERT : SS_ETCHEDHORZ;
-            break;
-        case ControlKind::Edit:
-            windowClass = L"EDIT";
-            style |= WS_TABSTOP | ES_AUTOHSCROLL;
-            break;
-        case ControlKind::Button:
-            windowClass = L"BUTTON";
-            style |= WS_TABSTOP | BS_OWNERDRAW;  // drawn by the skin; a push button to everything else
-            break;
-        }
-        HWND child = CreateWindowExW(0, windowClass, control->kind == ControlKind::Picture ? L"" : control->text, style,
-                                     0, 0, 0, 0, handle_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(control->id)),
-                                     instance, nullptr);
-        SetAccessibleName(child, control->accessibleName, control->accessibleDescription);
-        if (control->kind == ControlKind::Button)
-            TSkinData::TrackHover(child);
+        const ControlWindow child = WindowFor(*control);
+        CreateWindowExW(0, child.windowClass, child.text.c_str(), child.style, 0, 0, 0, 0, handle_,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(control->id)), Application->Instance(), nullptr);
     }
-    // Tab goes in the window order of the controls that take the focus: each
-    // comes right after the one before it in the form's tab order.
-    HWND previous = nullptr;
-    for (int id : tabOrder_) {
-        HWND control = GetDlgItem(handle_, id);
-        if (!(GetWindowLongW(control, GWL_STYLE) & WS_TABSTOP))
-            continue;  // a label: Windows gives it no focus
-        if (previous)
-            SetWindowPos(control, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        previous = control;
-    }
+}
+
+void TForm::SetControlText(const ControlSpec& control, const std::wstring& text)
+{
+    SetWindowTextW(Control(control), control.kind == ControlKind::Link ? (L"<a>" + text + L"</a>").c_str() : text.c_str());
 }
 
 RECT TForm::DesignedBox(const ControlSpec& control) const
@@ -194,6 +225,8 @@ void TForm::Layout()
         }
         SetWindowPos(child, nullptr, box.left, box.top, box.right - box.left, box.bottom - box.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
+        if (control->kind == ControlKind::Button)
+            TSkinData::TrackHover(child);
     }
     skin_.Resize(handle_);
     InvalidateRect(handle_, nullptr, TRUE);
@@ -219,11 +252,10 @@ void TForm::MoveControl(const ControlSpec& control, int left, int top)
     SetWindowPos(Control(control), nullptr, box.left, box.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-LRESULT TForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+bool TForm::Message(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 {
-    LRESULT result = 0;
     if (skin_.Handle(handle_, message, wParam, lParam, result))
-        return result;
+        return true;
     switch (message) {
     case WM_PAINT: {
         PAINTSTRUCT paint;
@@ -233,7 +265,7 @@ LRESULT TForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             if (control->kind == ControlKind::Edit)
                 skin_.PaintEditFrame(dc, DesignedBox(*control), GetFocus() == Control(*control), dpi_);
         EndPaint(handle_, &paint);
-        return 0;
+        return true;
     }
     case WM_COMMAND: {
         const int code = HIWORD(wParam);
@@ -241,12 +273,17 @@ LRESULT TForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (control && (code == EN_SETFOCUS || code == EN_KILLFOCUS))
             InvalidateRect(handle_, nullptr, FALSE);  // the frame's colour follows the focus
         Command(LOWORD(wParam), code, control);
-        return 0;
+        return true;
     }
+    case WM_NOTIFY:
+        Notify(*reinterpret_cast<const NMHDR*>(lParam));
+        return true;
     case WM_TIMER:
         Timer(wParam);
-        return 0;
+        return true;
     case WM_ACTIVATE:
+        if (dialog_)
+            return false;  // the dialog manager keeps a dialog's focus
         // The focus goes back where it was, as in a dialog.
         if (LOWORD(wParam) == WA_INACTIVE) {
             HWND focus = GetFocus();
@@ -256,9 +293,9 @@ LRESULT TForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             HWND target = focus_ ? focus_ : GetNextDlgTabItem(handle_, nullptr, FALSE);
             if (target)
                 SetFocus(target);
-            return 0;
+            return true;
         }
-        break;
+        return false;
     case WM_DPICHANGED: {
         // Moved to a monitor of another scale: Windows proposes the new frame.
         dpi_ = HIWORD(wParam);
@@ -266,16 +303,13 @@ LRESULT TForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         SetWindowPos(handle_, nullptr, proposed.left, proposed.top, proposed.right - proposed.left,
                      proposed.bottom - proposed.top, SWP_NOZORDER | SWP_NOACTIVATE);
         Layout();
-        return 0;
+        return true;
     }
     case WM_CLOSE:
-        if (Close())
-            return 0;
-        break;
+        return Close();
     default:
-        break;
+        return false;
     }
-    return DefWindowProcW(handle_, message, wParam, lParam);
 }
 
 }  // namespace quolmar

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // A window built from its form description (Forms.h): its frame, its controls
-// as child windows of the system's own classes, in form order, at the designed
-// places scaled to the monitor's DPI, and the skin.
+// as child windows of the system's own classes, in the order the form lists
+// them, at the designed places scaled to the monitor's DPI, and the skin.
 
 #include <windows.h>
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "FormSpec.h"
@@ -28,23 +29,34 @@ public:
     POINT ControlPosition(const ControlSpec& control) const;
     void MoveControl(const ControlSpec& control, int left, int top);
 
+    // A control's text; a link's is all link.
+    void SetControlText(const ControlSpec& control, const std::wstring& text);
+
 protected:
-    TForm(const WindowSpec& window, std::span<const ControlSpec* const> controls, std::span<const int> tabOrder);
+    TForm(const WindowSpec& window, std::span<const ControlSpec* const> controls);
     // Makes the window, hidden; called by the form's constructor, once it can
-    // take its messages.
+    // take its messages. A window of a class of its own:
     void Create(DWORD style, DWORD exStyle, HWND owner, HMENU menu);
+    // or a dialog of the system's dialog class, from a template made from the form.
+    void CreateDialogBox(DWORD style, DWORD exStyle, HWND owner);
 
     virtual void Command(int /*id*/, int /*code*/, HWND /*control*/) {}
+    virtual void Notify(const NMHDR& /*header*/) {}
     virtual void Timer(UINT_PTR /*id*/) {}
-    // The close box, Alt+F4: what DefWindowProc does unless the form says.
+    // The close box, Alt+F4: what the system does unless the form says.
     virtual bool Close() { return false; }
-    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // A message the form answers, with `result`; false leaves it to the system.
+    virtual bool Message(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
     TSkinData skin_;
 
 private:
-    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void Attach(HWND window);
+    RECT OpeningFrame(DWORD style, DWORD exStyle, bool menu);  // where the frame opens, at this DPI
     void CreateControls();
+    void Finish();  // the controls' places, font and icons, the skin, the window's icons
     void Layout();
     std::size_t IndexOf(const ControlSpec& control) const;
     RECT DesignedBox(const ControlSpec& control) const;  // its box in the form, at the current DPI
@@ -52,9 +64,9 @@ private:
 
     const WindowSpec& window_;
     std::span<const ControlSpec* const> controls_;
-    std::span<const int> tabOrder_;  // control ids
     std::vector<POINT> positions_;  // each control's place at 96 DPI
     HWND handle_ = nullptr;
+    bool dialog_ = false;
     UINT dpi_ = DesignedDpi;
     HFONT font_ = nullptr;
     std::vector<HICON> icons_;

@@ -2,10 +2,10 @@
 #include "SkinData.h"
 
 #include <commctrl.h>
-#include <uxtheme.h>
 
 #include "Dpi.h"
 #include "Forms.h"
+#include "SystemLibrary.h"
 #include "Text.h"
 
 namespace quolmar {
@@ -63,7 +63,54 @@ LRESULT CALLBACK FollowPointer(HWND button, UINT message, WPARAM wParam, LPARAM 
     return DefSubclassProc(button, message, wParam, lParam);
 }
 
+// The link control draws its link in the system's link colour, which no
+// message changes: it is painted here, in the colour and on the background its
+// window gives it (WM_CTLCOLORSTATIC), with the focus rectangle while it has
+// the focus. Everything else (keys, clicks, the pointer, what screen readers
+// read) stays the control's own.
+LRESULT CALLBACK PaintLink(HWND link, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    if (message == WM_PAINT) {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(link, &paint);
+        RECT client;
+        GetClientRect(link, &client);
+        const auto brush = reinterpret_cast<HBRUSH>(
+            SendMessageW(GetParent(link), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(link)));
+        FillRect(dc, &client, brush ? brush : GetSysColorBrush(COLOR_BTNFACE));
+        HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(link, WM_GETFONT, 0, 0)));
+        // The text the link shows: its markup without the tags.
+        std::wstring text;
+        bool inTag = false;
+        for (wchar_t c : WindowText(link)) {
+            if (c == L'<' || c == L'>')
+                inTag = c == L'<';
+            else if (!inTag)
+                text += c;
+        }
+        RECT box = client;
+        const UINT format = DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX;
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, format | DT_CALCRECT);
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, format);
+        if (GetFocus() == link && !(SendMessageW(link, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS))
+            DrawFocusRect(dc, &box);
+        SelectObject(dc, oldFont);
+        EndPaint(link, &paint);
+        return 0;
+    }
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(link, PaintLink, 0);
+    return DefSubclassProc(link, message, wParam, lParam);
+}
+
 }  // namespace
+
+void TSkinData::SkinLink(HWND link, Colour colour)
+{
+    link_ = link;
+    linkColour_ = colour;
+    SetWindowSubclass(link, PaintLink, 0, 0);
+}
 
 void TSkinData::TrackHover(HWND button)
 {
@@ -206,7 +253,10 @@ void TSkinData::SkinMenu(HMENU bar)
 
 void TSkinData::SkinToolTip(HWND toolTip)
 {
-    SetWindowTheme(toolTip, L"", L"");  // a themed tooltip ignores the colours
+    // A themed tooltip ignores the colours.
+    using SetTheme = HRESULT WINAPI(HWND, const wchar_t*, const wchar_t*);
+    if (auto* setTheme = SystemFunction<SetTheme>(L"uxtheme.dll", "SetWindowTheme"))
+        setTheme(toolTip, L"", L"");
     SendMessageW(toolTip, TTM_SETTIPBKCOLOR, Ref(Skin::ToolTipBackground), 0);
     SendMessageW(toolTip, TTM_SETTIPTEXTCOLOR, Ref(Skin::Text), 0);
 }

@@ -33,8 +33,8 @@ public:
 
     static void SkinMenu(HMENU bar);
     static void SkinToolTip(HWND toolTip);
-    // A label that is a link: its own colour.
-    void SetLinkColour(HWND label, Colour colour) { link_ = label, linkColour_ = colour; }
+    // The link control in its own colour, on the window's gradient.
+    void SkinLink(HWND link, Colour colour);
 
 private:
     void DrawButton(HWND form, const DRAWITEMSTRUCT& item) const;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Text.h"
 
+#include <charconv>
+
 namespace quolmar {
 
 std::wstring FromUtf8(std::string_view text)
@@ -13,11 +15,18 @@ std::wstring FromUtf8(std::string_view text)
     return wide;
 }
 
+std::wstring Decimal(long long number)
+{
+    char digits[24];  // a sign and the 19 digits of the largest long long
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    return std::wstring(digits, end);
+}
+
 std::wstring FillIn(std::wstring format, std::initializer_list<std::wstring> values)
 {
     // The highest number first, so that "%1" is not read out of a "%10".
     for (std::size_t i = values.size(); i-- > 0;) {
-        const std::wstring marker = L"%" + std::to_wstring(i + 1);
+        const std::wstring marker = L"%" + Decimal(static_cast<long long>(i + 1));
         const std::wstring& value = values.begin()[i];
         for (auto at = format.find(marker); at != std::wstring::npos; at = format.find(marker, at + value.size()))
             format.replace(at, marker.size(), value);
