@@ -90,6 +90,7 @@ TForm2::TForm2(HWND owner) : TForm(Form2::Window, Form2::Controls)
 
 void TForm2::ShowModal()
 {
+    PrepareDialogBox();
     Application->RunModal(Handle());
 }
 

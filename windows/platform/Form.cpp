@@ -85,18 +85,24 @@ void TForm::Create(DWORD style, DWORD exStyle, HWND owner, HMENU menu)
 void TForm::CreateDialogBox(DWORD style, DWORD exStyle, HWND owner)
 {
     dialog_ = true;
+    style_ = style, exStyle_ = exStyle;
     const std::vector<DWORD> dialog = MakeDialogTemplate(window_, style | WS_CLIPCHILDREN, exStyle, controls_);
     CreateDialogIndirectParamW(Application->Instance(), reinterpret_cast<const DLGTEMPLATE*>(dialog.data()), owner,
                                DialogProcedure, reinterpret_cast<LPARAM>(this));
-    if (!handle_)
+}
+
+void TForm::PrepareDialogBox()
+{
+    if (prepared_ || !handle_)
         return;
+    prepared_ = true;
     // The form places and scales its controls itself, as the other windows do,
     // also when the window moves to a monitor of another DPI. Windows 10 1703
     // and later would otherwise rescale the dialog after it.
     using SetBehavior = BOOL WINAPI(HWND, DIALOG_DPI_CHANGE_BEHAVIORS, DIALOG_DPI_CHANGE_BEHAVIORS);
     if (auto* setBehavior = SystemFunction<SetBehavior>(L"user32.dll", "SetDialogDpiChangeBehavior"))
         setBehavior(handle_, DDC_DISABLE_ALL, DDC_DISABLE_ALL);
-    const RECT frame = OpeningFrame(style, exStyle, false);
+    const RECT frame = OpeningFrame(style_, exStyle_, false);
     SetWindowPos(handle_, nullptr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     Finish();

@@ -37,8 +37,12 @@ protected:
     // Makes the window, hidden; called by the form's constructor, once it can
     // take its messages. A window of a class of its own:
     void Create(DWORD style, DWORD exStyle, HWND owner, HMENU menu);
-    // or a dialog of the system's dialog class, from a template made from the form.
+    // or a dialog of the system's dialog class, from a template made from the
+    // form, its controls as the template makes them: placed, scaled and
+    // skinned by PrepareDialogBox, as it is first shown. No one sees a hidden
+    // window, and under Wine each change to one is work for the X server.
     void CreateDialogBox(DWORD style, DWORD exStyle, HWND owner);
+    void PrepareDialogBox();
 
     virtual void Command(int /*id*/, int /*code*/, HWND /*control*/) {}
     virtual void Notify(const NMHDR& /*header*/) {}
@@ -66,7 +70,8 @@ private:
     std::span<const ControlSpec* const> controls_;
     std::vector<POINT> positions_;  // each control's place at 96 DPI
     HWND handle_ = nullptr;
-    bool dialog_ = false;
+    bool dialog_ = false, prepared_ = false;
+    DWORD style_ = 0, exStyle_ = 0;
     UINT dpi_ = DesignedDpi;
     HFONT font_ = nullptr;
     std::vector<HICON> icons_;
