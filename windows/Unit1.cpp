@@ -7,6 +7,7 @@
 
 #include "Accessibility.h"
 #include "Application.h"
+#include "ControlWindows.h"
 #include "Forms.h"
 #include "Gbk.h"
 #include "HeartAnimation.h"
@@ -26,13 +27,7 @@ constexpr DWORD Form1Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMI
 
 HMENU CreateMainMenu1()
 {
-    HMENU bar = CreateMenu();
-    for (const MenuSpec* menu : Form1::Menus) {
-        HMENU popup = CreatePopupMenu();
-        for (const MenuCommandSpec* item : menu->items)
-            AppendMenuW(popup, MF_STRING, static_cast<UINT_PTR>(item->id), item->text);
-        AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), menu->text);
-    }
+    HMENU bar = CreateMenuBar(Form1::Menus);
     TSkinData::SkinMenu(bar);
     return bar;
 }

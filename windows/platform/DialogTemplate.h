@@ -7,20 +7,11 @@
 #include <windows.h>
 
 #include <span>
-#include <string>
 #include <vector>
 
 #include "FormSpec.h"
 
 namespace quolmar {
-
-// A control as a child window: the system's class, its style and its text.
-struct ControlWindow {
-    const wchar_t* windowClass;
-    DWORD style;
-    std::wstring text;
-};
-ControlWindow WindowFor(const ControlSpec& control);
 
 // The template's words, DWORD-aligned as CreateDialogIndirectParam wants them.
 // Boxes are in dialog units of the form's font at 96 DPI; the form places the

@@ -6,6 +6,7 @@
 
 #include "Accessibility.h"
 #include "Application.h"
+#include "ControlWindows.h"
 #include "DialogTemplate.h"
 #include "Dpi.h"
 #include "SystemLibrary.h"

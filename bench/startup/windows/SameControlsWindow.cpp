@@ -6,7 +6,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "DialogTemplate.h"
+#include "ControlWindows.h"
 #include "FirstPaintExit.h"
 #include "Forms.h"
 
@@ -25,13 +25,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
     windowClass.lpszClassName = L"SameControlsWindow";
     RegisterClassW(&windowClass);
 
-    HMENU bar = CreateMenu();
-    for (const MenuSpec* menu : Form1::Menus) {
-        HMENU popup = CreatePopupMenu();
-        for (const MenuCommandSpec* item : menu->items)
-            AppendMenuW(popup, MF_STRING, static_cast<UINT_PTR>(item->id), item->text);
-        AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), menu->text);
-    }
+    HMENU bar = CreateMenuBar(Form1::Menus);
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
     const UINT dpi = GetDpiForSystem();
     RECT frame{0, 0, MulDiv(Form1::Window.clientWidth, dpi, 96), MulDiv(Form1::Window.clientHeight, dpi, 96)};

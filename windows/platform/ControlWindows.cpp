@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#include "ControlWindows.h"
+
+#include <commctrl.h>
+
+namespace quolmar {
+
+ControlWindow WindowFor(const ControlSpec& control)
+{
+    ControlWindow window{WC_STATICW, WS_CHILD | WS_CLIPSIBLINGS | (control.visible ? WS_VISIBLE : 0u), control.text};
+    switch (control.kind) {
+    case ControlKind::Label:
+        // A fixed box that clips its text, as the form's labels do; SS_NOTIFY
+        // for the mouse, which the result line's tooltip watches.
+        window.style |= SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY;
+        break;
+    case ControlKind::Link:
+        // The system's link control, its whole text the one link.
+        window.windowClass = WC_LINK;
+        window.style |= WS_TABSTOP;
+        window.text = L"<a>" + window.text + L"</a>";
+        break;
+    case ControlKind::Picture:
+        window.style |= SS_ICON;
+        window.text.clear();
+        break;
+    case ControlKind::Bevel:
+        window.style |= control.width < control.height ? SS_ETCHEDVERT : SS_ETCHEDHORZ;
+        break;
+    case ControlKind::Edit:
+        window.windowClass = WC_EDITW;
+        window.style |= WS_TABSTOP | ES_AUTOHSCROLL;
+        break;
+    case ControlKind::Button:
+        window.windowClass = WC_BUTTONW;
+        window.style |= WS_TABSTOP | BS_OWNERDRAW;  // drawn by the skin; a push button to everything else
+        break;
+    }
+    return window;
+}
+
+HMENU CreateMenuBar(std::span<const MenuSpec* const> menus)
+{
+    HMENU bar = CreateMenu();
+    for (const MenuSpec* menu : menus) {
+        HMENU popup = CreatePopupMenu();
+        for (const MenuCommandSpec* item : menu->items)
+            AppendMenuW(popup, MF_STRING, static_cast<UINT_PTR>(item->id), item->text);
+        AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), menu->text);
+    }
+    return bar;
+}
+
+}  // namespace quolmar

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// What the system makes of a form's parts: each control a child window of one
+// of its own classes, and the menus a menu bar.
+
+#include <windows.h>
+
+#include <span>
+#include <string>
+
+#include "FormSpec.h"
+
+namespace quolmar {
+
+// A control as a child window: the system's class, its style and its text.
+struct ControlWindow {
+    const wchar_t* windowClass;
+    DWORD style;
+    std::wstring text;
+};
+ControlWindow WindowFor(const ControlSpec& control);
+
+// A menu bar of the form's menus and their commands.
+HMENU CreateMenuBar(std::span<const MenuSpec* const> menus);
+
+}  // namespace quolmar
