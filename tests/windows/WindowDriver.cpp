@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Drives the real quolmar.exe from outside, as an automation tool or a user
 // would: window messages to read it, keyboard and mouse input to work it.
-//   window_driver PROGRAM.exe OPENED-FILE DPI [SCREENSHOT-FOLDER]
+//   window_driver PROGRAM.exe OPENED-FILE DPI RESULTS-FILE [SCREENSHOT-FOLDER]
 // OPENED-FILE is where the stand-in browser writes the address it was asked to
-// open. Prints one line per check and a summary; fails if any check failed.
+// open. Writes one line per check and a summary to RESULTS-FILE (Wine 10 hands
+// a program under its desktop neither the caller's output nor its exit status);
+// fails if any check failed.
 #include <windows.h>
 
 #include <algorithm>
@@ -346,14 +348,14 @@ int WineMajor()
 
 int wmain(int argc, wchar_t** argv)
 {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: window_driver PROGRAM.exe OPENED-FILE DPI [SCREENSHOT-FOLDER]\n");
+    if (argc < 5 || !_wfreopen(argv[4], L"w", stdout)) {
+        std::fprintf(stderr, "usage: window_driver PROGRAM.exe OPENED-FILE DPI RESULTS-FILE [SCREENSHOT-FOLDER]\n");
         return 2;
     }
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);  // pixels as they are
     const std::wstring opened = argv[2];
     const UINT dpi = static_cast<UINT>(_wtoi(argv[3]));
-    const std::wstring shots = argc > 4 ? argv[4] : L"";
+    const std::wstring shots = argc > 5 ? argv[5] : L"";
     const std::wstring suffix = L"-" + std::to_wstring(dpi);
     DeleteFileW(opened.c_str());
 
