@@ -69,14 +69,27 @@ inline Accessible ReadEvent(HWND window, LONG object, LONG child)
 // UI Automation's client, reduced to the two calls used here (MinGW-w64 10's
 // headers do not declare it). The slots are those of UIAutomationClient.idl.
 struct IUIAutomationElementCalls : IUnknown {
-    virtual void STDMETHODCALLTYPE Slots3To9_0() = 0;  // SetFocus .. BuildUpdatedCache
-    virtual void STDMETHODCALLTYPE Slots3To9_1() = 0;
-    virtual void STDMETHODCALLTYPE Slots3To9_2() = 0;
-    virtual void STDMETHODCALLTYPE Slots3To9_3() = 0;
-    virtual void STDMETHODCALLTYPE Slots3To9_4() = 0;
-    virtual void STDMETHODCALLTYPE Slots3To9_5() = 0;
-    virtual void STDMETHODCALLTYPE Slots3To9_6() = 0;
-    virtual HRESULT STDMETHODCALLTYPE GetCurrentPropertyValue(int property, VARIANT* value) = 0;
+    virtual void STDMETHODCALLTYPE Slot3() = 0;  // SetFocus .. get_CurrentLocalizedControlType
+    virtual void STDMETHODCALLTYPE Slot4() = 0;
+    virtual void STDMETHODCALLTYPE Slot5() = 0;
+    virtual void STDMETHODCALLTYPE Slot6() = 0;
+    virtual void STDMETHODCALLTYPE Slot7() = 0;
+    virtual void STDMETHODCALLTYPE Slot8() = 0;
+    virtual void STDMETHODCALLTYPE Slot9() = 0;
+    virtual void STDMETHODCALLTYPE Slot10() = 0;
+    virtual void STDMETHODCALLTYPE Slot11() = 0;
+    virtual void STDMETHODCALLTYPE Slot12() = 0;
+    virtual void STDMETHODCALLTYPE Slot13() = 0;
+    virtual void STDMETHODCALLTYPE Slot14() = 0;
+    virtual void STDMETHODCALLTYPE Slot15() = 0;
+    virtual void STDMETHODCALLTYPE Slot16() = 0;
+    virtual void STDMETHODCALLTYPE Slot17() = 0;
+    virtual void STDMETHODCALLTYPE Slot18() = 0;
+    virtual void STDMETHODCALLTYPE Slot19() = 0;
+    virtual void STDMETHODCALLTYPE Slot20() = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_CurrentControlType(int* type) = 0;
+    virtual void STDMETHODCALLTYPE Slot22() = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_CurrentName(BSTR* name) = 0;
 };
 struct IUIAutomationCalls : IUnknown {
     virtual void STDMETHODCALLTYPE CompareElements() = 0;
@@ -86,12 +99,12 @@ struct IUIAutomationCalls : IUnknown {
 };
 inline constexpr CLSID CuiAutomation{0xff48dba4, 0x60ef, 0x4201, {0xaa, 0x87, 0x54, 0x10, 0x3e, 0xef, 0x59, 0x4e}};
 inline constexpr IID IidUiAutomation{0x30cbe57d, 0xd9d0, 0x452a, {0xab, 0x13, 0x7a, 0xc5, 0xac, 0x48, 0x25, 0xee}};
-inline constexpr int UiaNameProperty = 30005, UiaControlTypeProperty = 30003;
 
 struct Automated {
     bool found = false;
     std::wstring name;
     int controlType = 0;
+    HRESULT result = E_FAIL;  // of the name's reading
 };
 
 inline Automated ReadUia(HWND window)
@@ -104,14 +117,10 @@ inline Automated ReadUia(HWND window)
     IUIAutomationElementCalls* element = nullptr;
     if (SUCCEEDED(automation->ElementFromHandle(window, &element)) && element) {
         read.found = true;
-        VARIANT value{};
-        if (SUCCEEDED(element->GetCurrentPropertyValue(UiaNameProperty, &value)) && value.vt == VT_BSTR)
-            read.name = TakeString(value.bstrVal);
-        else
-            VariantClear(&value);
-        VARIANT type{};
-        if (SUCCEEDED(element->GetCurrentPropertyValue(UiaControlTypeProperty, &type)) && type.vt == VT_I4)
-            read.controlType = type.lVal;
+        BSTR name = nullptr;
+        read.result = element->get_CurrentName(&name);
+        read.name = TakeString(name);
+        element->get_CurrentControlType(&read.controlType);
         element->Release();
     }
     automation->Release();

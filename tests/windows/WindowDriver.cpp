@@ -422,7 +422,7 @@ int wmain(int argc, wchar_t** argv)
     // What a screen reader names each control by, with no annotation read: the
     // label just before a field in the window order names it.
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    const bool uia = WineMajor() >= 10;  // Wine 8's UI Automation client reads no other process
+    const bool uia = WineMajor() >= 10;  // Wine 8's UI Automation answers E_FAIL for another process's names
     struct Named {
         HWND control;
         const wchar_t* name;
@@ -435,7 +435,8 @@ int wmain(int argc, wchar_t** argv)
            U(msaa.name), msaa.role, U(n.name));
         if (uia) {
             const driver::Automated automated = ReadUia(n.control);
-            ok(automated.found && automated.name == n.name, "UI Automation: \"%s\" (%s)", U(automated.name), U(n.name));
+            ok(automated.found && automated.name == n.name, "UI Automation: \"%s\" (%s; %08lx)", U(automated.name),
+               U(n.name), static_cast<unsigned long>(automated.result));
         }
     }
 
