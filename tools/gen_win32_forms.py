@@ -11,14 +11,13 @@ and description; the menu bar gives its menus and commands. The controls are
 listed in the order Windows is to hold them (sibling_order), which is also the
 order Tab and screen readers follow. The
 skin's style sheet gives the colours the Windows program paints with. Both
-programs so read one description of what they show. Standard library only.
+programs so read one description of what they show, through one reader
+(tools/forms.py). Standard library only.
 """
 import argparse
-import os
 import re
-import xml.etree.ElementTree as ET
 
-ROOT = os.path.dirname(os.path.dirname(os.path.realpath(__file__)))
+from forms import read_form, read_style_sheet, relative
 
 # Designer classes and what the Windows program makes of each.
 KINDS = {
@@ -29,8 +28,6 @@ KINDS = {
     "QPushButton": "Button",
     "QFrame": "Bevel",
 }
-# Controls that are components without a window of their own on Windows.
-SKIPPED = {"quolmar::TSkinData"}
 FIRST_CONTROL_ID = 100  # clear of IDOK and IDCANCEL, which the dialog keys send
 FIRST_COMMAND_ID = 200
 
@@ -65,28 +62,6 @@ def wide(text):
     return 'L"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
-def prop(widget, name):
-    for p in widget.findall("property"):
-        if p.get("name") == name:
-            return p[0]
-    return None
-
-
-def text_of(widget, name):
-    p = prop(widget, name)
-    return p.text or "" if p is not None else ""
-
-
-def rect_of(widget):
-    r = prop(widget, "geometry")
-    return [int(r.find(k).text) for k in ("x", "y", "width", "height")]
-
-
-def relative(path):
-    """The path as the source tree names it, wherever the build reads it from."""
-    return os.path.relpath(os.path.realpath(path), ROOT)
-
-
 def identifier(name):
     return re.sub(r"\W", "", name)
 
@@ -110,85 +85,61 @@ def sibling_order(controls, tabs):
     the tab order; each label comes just before the field it names (its buddy);
     and a picture lies above what it overlaps (the heart over the result line).
     """
-    order = [c["name"] for c in controls]
-    by_name = {c["name"]: c for c in controls}
-    focusable = [n for n in order if by_name[n]["kind"] in FOCUSABLE]
+    order = [c.name for c in controls]
+    by_name = {c.name: c for c in controls}
+    focusable = [n for n in order if KINDS[by_name[n].cls] in FOCUSABLE]
     in_tab_order = [t for t in tabs if t in focusable] + [n for n in focusable if n not in tabs]
     slots = iter(in_tab_order)
     order = [next(slots) if n in focusable else n for n in order]
     for c in controls:
-        if c["buddy"] in by_name:
-            order.remove(c["name"])
-            order.insert(order.index(c["buddy"]), c["name"])
+        if c.buddy in by_name:
+            order.remove(c.name)
+            order.insert(order.index(c.buddy), c.name)
     for c in controls:
-        if c["kind"] == "Picture":
-            below = [n for n in order if n != c["name"] and overlaps(c["box"], by_name[n]["box"])
-                     and order.index(n) < order.index(c["name"])]
+        if KINDS[c.cls] == "Picture":
+            below = [n for n in order if n != c.name and overlaps(c.box, by_name[n].box)
+                     and order.index(n) < order.index(c.name)]
             if below:
-                order.remove(c["name"])
-                order.insert(order.index(below[0]), c["name"])
+                order.remove(c.name)
+                order.insert(order.index(below[0]), c.name)
     return order
 
 
 def form(path, out):
-    root = ET.parse(path).getroot()
-    window = root.find("widget")
-    _, _, width, height = rect_of(window)
-    position = prop(window, "designedPosition")  # Designer keeps no place of a window's own
-    x, y = int(position.find("x").text), int(position.find("y").text)
-    name = window.get("name")
-    out.append(f"// {name}, from {relative(path)}")
-    out.append(f"namespace {name} {{")
-    font = prop(window, "font")
-    out.append(f"inline constexpr WindowSpec Window{{{wide(name)}, {wide(text_of(window, 'windowTitle'))}, "
-               f"{x}, {y}, {width}, {height}, {wide(font.find('family').text)}, {font.find('pointsize').text}}};")
-    body = window.find("widget[@class='QWidget']") if window.get("class") == "QMainWindow" else window
-    controls = []
-    for number, control in enumerate(w for w in body.findall("widget") if w.get("class") not in SKIPPED):
-        cls = control.get("class")
-        if cls not in KINDS:
-            raise SystemExit(f"{path}: no Windows control for {cls} ({control.get('name')})")
-        cname = control.get("name")
-        controls.append({"name": cname, "kind": KINDS[cls], "box": rect_of(control),
-                         "buddy": text_of(control, "buddy")})
-        visible = prop(control, "visible")
-        shown = "false" if visible is not None and visible.text == "false" else "true"
-        cx, cy, cw, ch = rect_of(control)
-        pixmap = text_of(control, "pixmap").rsplit("/", 1)[-1].split("_")[0]
-        out.append(f"inline constexpr ControlSpec {cname}{{{FIRST_CONTROL_ID + number}, ControlKind::{KINDS[cls]}, "
-                   f"{cx}, {cy}, {cw}, {ch}, {wide(text_of(control, 'text'))}, {shown}, "
-                   f"{wide(text_of(control, 'accessibleName'))}, {wide(text_of(control, 'accessibleDescription'))}, "
-                   f"{wide(pixmap)}}};")
-        for extra in control.findall("property[@stdset='0']"):
-            out.append(f"inline constexpr wchar_t {cname}{identifier(extra.get('name')[0].upper() + extra.get('name')[1:])}[] = "
-                       f"{wide(extra[0].text or '')};")
-        style = text_of(control, "styleSheet")
-        colour = re.search(r"color:\s*(#[0-9a-fA-F]{6})", style)
-        if colour:
-            out.append(f"inline constexpr Colour {cname}Colour = {colour_literal(colour.group(1))};")
-    tabs = [t.text for t in root.findall("tabstops/tabstop")]
+    f = read_form(path)
+    x, y = f.position
+    width, height = f.size
+    out.append(f"// {f.name}, from {relative(path)}")
+    out.append(f"namespace {f.name} {{")
+    out.append(f"inline constexpr WindowSpec Window{{{wide(f.name)}, {wide(f.caption)}, "
+               f"{x}, {y}, {width}, {height}, {wide(f.font_family)}, {f.font_points}}};")
+    for number, c in enumerate(f.controls):
+        if c.cls not in KINDS:
+            raise SystemExit(f"{path}: no Windows control for {c.cls} ({c.name})")
+        cx, cy, cw, ch = c.box
+        out.append(f"inline constexpr ControlSpec {c.name}{{{FIRST_CONTROL_ID + number}, ControlKind::{KINDS[c.cls]}, "
+                   f"{cx}, {cy}, {cw}, {ch}, {wide(c.text)}, {'true' if c.visible else 'false'}, "
+                   f"{wide(c.accessible_name)}, {wide(c.accessible_description)}, "
+                   f"{wide(c.picture)}}};")
+        for extra, value in c.extras.items():
+            out.append(f"inline constexpr wchar_t {c.name}{identifier(extra[0].upper() + extra[1:])}[] = "
+                       f"{wide(value)};")
+        if c.colour:
+            out.append(f"inline constexpr Colour {c.name}Colour = {colour_literal(c.colour)};")
     out.append("// In the order of the window's child windows: see tools/gen_win32_forms.py.")
     out.append("inline constexpr const ControlSpec* Controls[] = {"
-               + ", ".join("&" + n for n in sibling_order(controls, tabs)) + "};")
-    menubar = window.find("widget[@class='QMenuBar']")
-    if menubar is not None:
-        actions = {a.get("name"): text_of(a, "text") for a in window.findall("action")}
+               + ", ".join("&" + n for n in sibling_order(f.controls, f.tabs)) + "};")
+    if f.menus:
         command = FIRST_COMMAND_ID
-        menus = []
-        for menu in menubar.findall("widget[@class='QMenu']"):
-            items = []
-            for add in menu.findall("addaction"):
-                item = add.get("name")
-                out.append(f"inline constexpr MenuCommandSpec {item}{{{command}, {wide(actions[item])}}};")
-                items.append(item)
+        for menu in f.menus:
+            for item, text in menu.items:
+                out.append(f"inline constexpr MenuCommandSpec {item}{{{command}, {wide(text)}}};")
                 command += 1
-            mname = menu.get("name")
-            out.append(f"inline constexpr const MenuCommandSpec* {mname}Items[] = {{"
-                       + ", ".join("&" + i for i in items) + "};")
-            out.append(f"inline constexpr MenuSpec {mname}{{{wide(text_of(menu, 'title'))}, {mname}Items}};")
-            menus.append(mname)
-        out.append("inline constexpr const MenuSpec* Menus[] = {" + ", ".join("&" + m for m in menus) + "};")
-    out.append(f"}}  // namespace {name}")
+            out.append(f"inline constexpr const MenuCommandSpec* {menu.name}Items[] = {{"
+                       + ", ".join("&" + i for i, _ in menu.items) + "};")
+            out.append(f"inline constexpr MenuSpec {menu.name}{{{wide(menu.title)}, {menu.name}Items}};")
+        out.append("inline constexpr const MenuSpec* Menus[] = {" + ", ".join("&" + m.name for m in f.menus) + "};")
+    out.append(f"}}  // namespace {f.name}")
     out.append("")
 
 
@@ -197,14 +148,7 @@ def colour_literal(hex_colour):
 
 
 def skin(path, out):
-    text = re.sub(r"/\*.*?\*/", "", open(path, encoding="utf-8").read(), flags=re.S)
-    rules = {}
-    for selector, body in re.findall(r"([^{}]+)\{([^}]*)\}", text):
-        declarations = rules.setdefault(" ".join(selector.split()), {})
-        for declaration in body.split(";"):
-            if ":" in declaration:
-                key, value = declaration.split(":", 1)
-                declarations[key.strip()] = value.strip()
+    rules = read_style_sheet(path)
     out.append(f"// The skin, from {relative(path)}")
     out.append("namespace Skin {")
     for name, selector, key, index in SKIN_COLOURS:

@@ -1,0 +1,123 @@
+# SPDX-License-Identifier: MIT
+"""Reads the shared descriptions of what the program shows, for every shell's
+generator: the Designer forms (forms/*.ui) and the skin's style sheet.
+
+A form gives its window (name, caption, designed place, client size, font) and,
+in form order, its controls (class, box, text, visibility, accessible name and
+description, picture, buddy, the form's own extra properties, a colour of its
+own), its tab order and its menus. Standard library only.
+"""
+import os
+import re
+import xml.etree.ElementTree as ET
+from dataclasses import dataclass, field
+
+ROOT = os.path.dirname(os.path.dirname(os.path.realpath(__file__)))
+
+# Components on a form that no shell shows as a control.
+COMPONENTS = {"quolmar::TSkinData"}
+
+
+@dataclass
+class Control:
+    name: str
+    cls: str
+    box: list  # x, y, width, height in pixels at 96 DPI
+    text: str
+    visible: bool
+    accessible_name: str
+    accessible_description: str
+    picture: str  # the icon a picture shows: "heart", "eye", or ""
+    buddy: str  # the control a label names, or ""
+    extras: dict = field(default_factory=dict)  # the form's own properties, in order
+    colour: str = ""  # "#rrggbb" where its style sheet sets one
+
+
+@dataclass
+class Menu:
+    name: str
+    title: str
+    items: list  # (name, text) of each command
+
+
+@dataclass
+class Form:
+    path: str
+    name: str
+    caption: str
+    position: tuple  # where the frame opens
+    size: tuple  # the client area
+    font_family: str
+    font_points: int
+    controls: list
+    tabs: list  # control names in tab order
+    menus: list
+
+
+def relative(path):
+    """The path as the source tree names it, wherever the build reads it from."""
+    return os.path.relpath(os.path.realpath(path), ROOT)
+
+
+def _prop(widget, name):
+    for p in widget.findall("property"):
+        if p.get("name") == name:
+            return p[0]
+    return None
+
+
+def _text(widget, name):
+    p = _prop(widget, name)
+    return p.text or "" if p is not None else ""
+
+
+def _rect(widget):
+    r = _prop(widget, "geometry")
+    return [int(r.find(k).text) for k in ("x", "y", "width", "height")]
+
+
+def read_form(path):
+    root = ET.parse(path).getroot()
+    window = root.find("widget")
+    _, _, width, height = _rect(window)
+    position = _prop(window, "designedPosition")  # Designer keeps no place of a window's own
+    font = _prop(window, "font")
+    body = window.find("widget[@class='QWidget']") if window.get("class") == "QMainWindow" else window
+    controls = []
+    for widget in body.findall("widget"):
+        if widget.get("class") in COMPONENTS:
+            continue
+        visible = _prop(widget, "visible")
+        colour = re.search(r"color:\s*(#[0-9a-fA-F]{6})", _text(widget, "styleSheet"))
+        controls.append(Control(
+            name=widget.get("name"), cls=widget.get("class"), box=_rect(widget), text=_text(widget, "text"),
+            visible=not (visible is not None and visible.text == "false"),
+            accessible_name=_text(widget, "accessibleName"),
+            accessible_description=_text(widget, "accessibleDescription"),
+            picture=_text(widget, "pixmap").rsplit("/", 1)[-1].split("_")[0], buddy=_text(widget, "buddy"),
+            extras={p.get("name"): p[0].text or "" for p in widget.findall("property[@stdset='0']")},
+            colour=colour.group(1) if colour else ""))
+    menus = []
+    menubar = window.find("widget[@class='QMenuBar']")
+    if menubar is not None:
+        actions = {a.get("name"): _text(a, "text") for a in window.findall("action")}
+        for menu in menubar.findall("widget[@class='QMenu']"):
+            items = [(add.get("name"), actions[add.get("name")]) for add in menu.findall("addaction")]
+            menus.append(Menu(menu.get("name"), _text(menu, "title"), items))
+    return Form(path=path, name=window.get("name"), caption=_text(window, "windowTitle"),
+                position=(int(position.find("x").text), int(position.find("y").text)), size=(width, height),
+                font_family=font.find("family").text, font_points=int(font.find("pointsize").text),
+                controls=controls, tabs=[t.text for t in root.findall("tabstops/tabstop")], menus=menus)
+
+
+def read_style_sheet(path):
+    """Each selector's declarations, property: value, comments left out."""
+    text = re.sub(r"/\*.*?\*/", "", open(path, encoding="utf-8").read(), flags=re.S)
+    rules = {}
+    for selector, body in re.findall(r"([^{}]+)\{([^}]*)\}", text):
+        declarations = rules.setdefault(" ".join(selector.split()), {})
+        for declaration in body.split(";"):
+            if ":" in declaration:
+                key, value = declaration.split(":", 1)
+                declarations[key.strip()] = value.strip()
+    return rules
