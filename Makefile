@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # The verbs people expect; CMake (CMakePresets.json) does the work.
-.PHONY: all deps test-deps run test test-asan test-fuzz test-windows windows test-debian13 bench package reproducible clean
+.PHONY: all deps test-deps run test test-asan test-fuzz test-windows windows web test-web test-debian13 bench package reproducible clean
 
 # The program alone: what building and running it need, and nothing more.
 all: deps
@@ -17,11 +17,13 @@ run: all
 	build/default/qt/quolmar
 
 # Every test in the normal build, again under AddressSanitizer and
-# UndefinedBehaviorSanitizer (leaks included), and a bounded fuzz run.
+# UndefinedBehaviorSanitizer (leaks included), a bounded fuzz run, and the page
+# in a browser (after the normal build, whose conversion to GBK it compares with).
 test: test-deps test-windows test-asan test-fuzz
 	cmake --preset default -DBUILD_TESTING=ON >/dev/null
 	cmake --build --preset default -j$$(nproc)
 	ctest --preset default -j$$(nproc)
+	$(MAKE) test-web
 
 # GbkSameOnWindows compares with the Windows build: it comes first.
 test-asan: test-deps windows
@@ -40,6 +42,20 @@ windows:
 # The Windows program and the engine's tests, run under Wine.
 test-windows: windows
 	ctest --preset windows -j$$(nproc)
+
+# The page: the engine as WebAssembly (Debian's emscripten, which finds its
+# JavaScript modules by NODE_PATH where node is not Debian's own), and
+# build/web/quolmar.html, one file that works opened from disk.
+web:
+	@tools/install-deps web
+	NODE_PATH=/usr/share/nodejs cmake --preset web >/dev/null
+	NODE_PATH=/usr/share/nodejs cmake --build --preset web -j$$(nproc)
+	@ls -l build/web/*.html
+
+# The page in Chromium, headless; its conversion to GBK against the normal build's.
+test-web: web
+	@tools/install-deps web-test
+	ctest --preset web
 
 test-fuzz: test-deps
 	cmake --preset fuzz >/dev/null

@@ -24,7 +24,7 @@ bool IsBuiltInPair(std::string_view name1, std::string_view name2) noexcept
 
 std::string_view GetRelationLabel(std::uint64_t difference) noexcept
 {
-    return difference < RelationLabels.size() ? RelationLabels[difference] : FallbackRelationLabel;
+    return difference < RelationLabels.size() ? RelationLabels[static_cast<std::size_t>(difference)] : FallbackRelationLabel;
 }
 
 Verdict GetVerdict(std::string_view name1, std::string_view name2) noexcept

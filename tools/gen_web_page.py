@@ -1,0 +1,293 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""Writes the program as one web page, from the same descriptions the desktop
+programs are built from.
+
+    tools/gen_web_page.py --forms forms/Unit1.ui forms/Unit2.ui \\
+        --skin resources/skins/Good/skin.qss --engine engine.wasm \\
+        --script web/quolmar.js --gbk web/gbk-exceptions.json \\
+        --version 2.0 --home-page https://kelvarun.example --output quolmar.html
+
+The forms give each window and its controls (texts, boxes, font, tab order,
+menus, pictures' names and descriptions); the skin's style sheet gives the
+colours, gradients and radii, turned into CSS; the icons are drawn from the
+same art as the desktop ones. The page holds everything itself (engine,
+script, style, pictures) and allows nothing else (its Content-Security-Policy).
+Standard library only.
+"""
+import argparse
+import base64
+import hashlib
+import html
+import json
+import re
+
+from draw_icons import ICONS
+from forms import read_form, read_style_sheet, relative
+
+# The skin's selectors and the page's elements they dress.
+SELECTORS = {
+    "*": ".form, .form *",
+    "QMainWindow, QDialog": ".form",
+    "QLabel": ".label",
+    "QPushButton": ".form button",
+    "QPushButton:hover": ".form button:hover",
+    "QPushButton:pressed": ".form button:active",
+    "QPushButton:focus": ".form button:focus-visible",
+    "QPushButton:disabled": ".form button:disabled",
+    "QLineEdit": ".form input",
+    "QLineEdit:hover": ".form input:hover",
+    "QLineEdit:focus": ".form input:focus",
+    "QMenuBar": "[role=menubar]",
+    "QMenuBar::item": "[role=menubar] > li > [role=menuitem]",
+    "QMenuBar::item:selected": "[role=menubar] > li > [role=menuitem]:is(:hover, :focus)",
+    "QMenuBar::item:pressed": "[role=menubar] > li > [role=menuitem][aria-expanded=true]",
+    "QMenu": "[role=menu]",
+    "QMenu::item": "[role=menu] [role=menuitem]",
+    "QMenu::item:selected": "[role=menu] [role=menuitem]:is(:hover, :focus)",
+    "QMenu::separator": None,  # the page's menus have none
+    "QToolTip": None,  # the browser draws its own tooltips
+}
+
+# What the page's controls are, by Designer class.
+ELEMENTS = {"QLabel": "label", "quolmar::TLinkLabel": "link", "quolmar::TImage": "picture", "QLineEdit": "edit",
+            "QPushButton": "button", "QFrame": "bevel"}
+
+
+def gradient(value):
+    """qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 A, stop: 1 B) as CSS."""
+    match = re.fullmatch(r"qlineargradient\(([^)]*)\)", value)
+    if not match:
+        return value
+    stops = re.findall(r"stop:\s*([\d.]+)\s+(#[0-9a-fA-F]{6})", match.group(1))
+    return "linear-gradient(to bottom, " + ", ".join(f"{c} {float(p) * 100:g}%" for p, c in stops) + ")"
+
+
+def style_sheet(path):
+    rules = []
+    for selector, declarations in read_style_sheet(path).items():
+        if selector not in SELECTORS:
+            raise SystemExit(f"{path}: no page element for '{selector}'")
+        css = SELECTORS[selector]
+        if css is None:
+            continue
+        plain, selection = [], []
+        for key, value in declarations.items():
+            if key.startswith("selection-"):
+                selection.append(f"{key[len('selection-'):]}: {value}")
+            else:
+                plain.append(f"{key}: {gradient(value)}")
+        rules.append(f"{css} {{ {'; '.join(plain)} }}")
+        if selection:
+            rules.append(f"{css}::selection {{ {'; '.join(selection)} }}")
+    return "\n".join(rules)
+
+
+# The page's own layout: windows with a title bar, controls at their designed
+# boxes, in designed pixels that --scale makes whole device pixels.
+LAYOUT = """
+html { background: #ece4d8; }
+body { margin: 0; padding: 8px; font-synthesis: none; }
+#Form1 { zoom: var(--scale, 1); }
+dialog.form { zoom: var(--scale, 1); padding: 0; border: 1px solid #8a5a30; }
+dialog.form:not([open]) { display: none; }
+dialog.form::backdrop { background: rgba(40, 20, 0, 0.15); }
+.form { display: inline-block; border: 1px solid #8a5a30; position: relative; box-sizing: content-box; }
+.form[hidden] { display: none; }
+.form > .titlebar, dialog.form > .titlebar { height: 18px; line-height: 18px; padding: 0 4px; color: #fff; font-weight: bold;
+    background: linear-gradient(to right, #b8642a, #e0a060); display: flex; gap: 4px; align-items: center; }
+.form > .titlebar *, dialog.form > .titlebar * { color: #fff; }
+.titlebar img { width: 16px; height: 16px; image-rendering: pixelated; }
+.client { position: relative; overflow: hidden; }
+.client > * { position: absolute; box-sizing: border-box; margin: 0; }
+.label { white-space: pre; overflow: hidden; }
+.picture { image-rendering: pixelated; object-fit: none; object-position: left top; }
+.bevel { border-left: 1px solid #b89a80; border-right: 1px solid #fff; }
+.link, .form button { white-space: pre; }
+.form a { color: inherit; text-decoration: none; cursor: pointer; }
+.form a:focus-visible { outline: 1px dotted currentColor; }
+[role=menubar] { display: flex; margin: 0; padding: 0; list-style: none; position: relative; }
+[role=menubar] > li { position: relative; }
+[role=menubar] [role=menuitem] { display: block; cursor: default; outline: none; white-space: pre; }
+[role=menu] { position: absolute; left: 0; top: 100%; margin: 0; list-style: none; z-index: 10; min-width: 72px; }
+[role=menu][hidden] { display: none; }
+.message p { margin: 16px 24px; }
+.message .buttons { text-align: center; margin-bottom: 12px; }
+.message button { width: 75px; height: 23px; }
+.visually-hidden { position: absolute; width: 1px; height: 1px; overflow: hidden; clip-path: inset(50%); }
+"""
+
+
+def esc(text):
+    return html.escape(text, quote=True)
+
+
+def access(text):
+    """A caption with its access key, "系统(&s)": its text with the letter marked, and the letter."""
+    match = re.search(r"&(\w)", text)
+    key = match.group(1).lower() if match else ""
+    shown = esc(text.replace("&", "", 1))
+    if match:
+        at = text.index("&")
+        shown = esc(text[:at]) + f"<u>{esc(text[at + 1])}</u>" + esc(text[at + 2:])
+    return shown, key
+
+
+def icon(name, factor=1):
+    return "data:image/png;base64," + base64.b64encode(ICONS[name](32).png(factor)).decode()
+
+
+def box_rules(form):
+    """Each control's designed box, and the window's, as rules: the page's
+    policy allows no style attribute."""
+    width, height = form.size
+    rules = [f"#{form.name} .client {{ width: {width}px; height: {height}px; font-family: '{form.font_family}'; }}"]
+    for z, c in enumerate(form.controls, start=1):  # later controls lie above earlier ones
+        x, y, w, h = c.box
+        colour = f" color: {c.colour};" if c.colour else ""
+        rules.append(f'#{form.name} [data-control="{c.name}"] {{ left: {x}px; top: {y}px; width: {w}px; '
+                     f'height: {h}px; z-index: {z};{colour} }}')
+    return "\n".join(rules)
+
+
+def data_name(key):
+    """A form's own property as a data attribute: workingToolTip, data-working-tool-tip."""
+    return "data-" + re.sub(r"([A-Z])", lambda m: "-" + m.group(1).lower(), key)
+
+
+def control_html(form, c, texts):
+    kind = ELEMENTS.get(c.cls)
+    if kind is None:
+        raise SystemExit(f"{form.path}: no page element for {c.cls} ({c.name})")
+    common = f'data-control="{c.name}"'
+    text = texts.get(c.name, c.text)
+    if kind == "label" and c.buddy:
+        return f'<label class="label" for="{form.name}-{c.buddy}" {common}>{esc(text)}</label>'
+    if kind == "label":
+        extra = "".join(f' {data_name(k)}="{esc(v)}"' for k, v in c.extras.items())
+        live = ' role="status" aria-live="polite"' if "workingToolTip" in c.extras else ""
+        return f'<div class="label" id="{form.name}-{c.name}"{live}{extra} {common}>{esc(text)}</div>'
+    if kind == "link":
+        return (f'<a class="link" href="{esc(texts["home"])}" target="_blank" rel="noopener noreferrer" '
+                f'{common}>{esc(text)}</a>')
+    if kind == "picture":
+        described = f' aria-describedby="{form.name}-{c.name}-description"' if c.accessible_description else ""
+        hidden = "" if c.visible else " hidden"
+        tag = (f'<img class="picture" src="{icon(c.picture)}" alt="{esc(c.accessible_name)}"{described}{hidden} '
+               f'{common}>')
+        if c.accessible_description:
+            tag += (f'<span class="visually-hidden" id="{form.name}-{c.name}-description">'
+                    f'{esc(c.accessible_description)}</span>')
+        return tag
+    if kind == "edit":
+        return (f'<input type="text" id="{form.name}-{c.name}" maxlength="32767" autocomplete="off" '
+                f'spellcheck="false" {common}>')
+    if kind == "button":
+        return f'<button type="button" {common}>{esc(text)}</button>'
+    return f'<div class="bevel" aria-hidden="true" {common}></div>'
+
+
+def dom_order(form):
+    """Focusable controls in tab order, each label just before the field it
+    names; the others in form order before them."""
+    focusable = [n for n in form.tabs if any(c.name == n for c in form.controls)]
+    labels = {c.buddy: c.name for c in form.controls if c.buddy}
+    order = [c.name for c in form.controls if c.name not in focusable and c.name not in labels.values()]
+    for name in focusable:
+        if name in labels:
+            order.append(labels[name])
+        order.append(name)
+    return order
+
+
+def window_html(form, texts):
+    by_name = {c.name: c for c in form.controls}
+    controls = "\n".join(control_html(form, by_name[n], texts) for n in dom_order(form))
+    menubar = ""
+    if form.menus:
+        menus = []
+        for menu in form.menus:
+            title, key = access(menu.title)
+            items = []
+            for name, text in menu.items:
+                shown, item_key = access(text)
+                items.append(f'<li role="none"><span role="menuitem" tabindex="-1" data-control="{name}" '
+                             f'data-access-key="{item_key}">{shown}</span></li>')
+            menus.append(f'<li role="none"><span role="menuitem" tabindex="{0 if not menus else -1}" '
+                         f'aria-haspopup="true" aria-expanded="false" data-control="{menu.name}" '
+                         f'data-access-key="{key}">{title}</span>'
+                         f'<ul role="menu" hidden aria-label="{esc(menu.title.replace("&", ""))}">{"".join(items)}</ul></li>')
+        menubar = f'<ul role="menubar" data-control="MainMenu1">{"".join(menus)}</ul>'
+    titlebar = (f'<div class="titlebar" id="{form.name}-caption"><img src="{icon("mainicon")}" alt="">'
+                f'<span>{esc(form.caption)}</span></div>')
+    client = f'<div class="client">\n{controls}\n</div>'
+    if form.menus:
+        return (f'<main class="form" id="{form.name}" aria-labelledby="{form.name}-caption">\n{titlebar}\n'
+                f'{menubar}\n{client}\n</main>')
+    texts_ids = " ".join(f"{form.name}-{c.name}" for c in form.controls if ELEMENTS[c.cls] == "label")
+    return (f'<dialog class="form" id="{form.name}" aria-labelledby="{form.name}-caption" '
+            f'aria-describedby="{texts_ids}">\n{titlebar}\n{client}\n</dialog>')
+
+
+def message_html(caption, text):
+    return (f'<dialog class="form message" id="Message" aria-labelledby="Message-caption" '
+            f'aria-describedby="Message-text">\n<div class="titlebar" id="Message-caption"><span>{esc(caption)}</span></div>\n'
+            f'<p id="Message-text">{esc(text)}</p>\n<div class="buttons"><button type="button" data-control="OK" '
+            f'>确定</button></div>\n</dialog>')
+
+
+def sha256(text):
+    return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode()).digest()).decode() + "'"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--forms", nargs=2, required=True, metavar=("MAIN", "ABOUT"))
+    parser.add_argument("--skin", required=True)
+    parser.add_argument("--engine", required=True, help="the engine's .wasm")
+    parser.add_argument("--script", required=True)
+    parser.add_argument("--gbk", required=True, help="where the browser's GBK and code page 936 part ways")
+    parser.add_argument("--version", required=True)
+    parser.add_argument("--home-page", required=True)
+    parser.add_argument("--output", required=True)
+    args = parser.parse_args()
+    main_form, about_form = read_form(args.forms[0]), read_form(args.forms[1])
+    empty_name = next(c.extras["emptyNameMessage"] for c in main_form.controls if "emptyNameMessage" in c.extras)
+    about_texts = {c.name: c.text.replace("%1", args.home_page if c.cls == "quolmar::TLinkLabel" else args.version)
+                   for c in about_form.controls}
+    about_texts["home"] = args.home_page
+
+    style = LAYOUT + style_sheet(args.skin) + "\n" + box_rules(main_form) + "\n" + box_rules(about_form) + "\n"
+    script = open(args.script, encoding="utf-8").read()
+    engine = base64.b64encode(open(args.engine, "rb").read()).decode()
+    exceptions = json.dumps(json.load(open(args.gbk, encoding="utf-8"))["exceptions"], separators=(",", ":"))
+    policy = (f"default-src 'none'; script-src {sha256(script)} 'wasm-unsafe-eval'; style-src {sha256(style)}; "
+              "img-src data:; base-uri 'none'; form-action 'none'")
+    sources = ", ".join(relative(p) for p in args.forms + [args.skin, args.script, args.gbk])
+    page = f"""<!DOCTYPE html>
+<!-- Generated by tools/gen_web_page.py from {sources} and the engine; do not edit. -->
+<html lang="zh-CN">
+<head>
+<meta charset="utf-8">
+<meta http-equiv="Content-Security-Policy" content="{policy}">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>{esc(main_form.caption)}</title>
+<link rel="icon" href="{icon('mainicon')}">
+<style>{style}</style>
+</head>
+<body>
+{window_html(main_form, {})}
+{window_html(about_form, about_texts)}
+{message_html(main_form.caption, empty_name)}
+<script type="application/wasm-base64" id="engine">{engine}</script>
+<script type="application/json" id="gbk-exceptions">{exceptions}</script>
+<script>{script}</script>
+</body>
+</html>
+"""
+    with open(args.output, "w", encoding="utf-8", newline="\n") as out:
+        out.write(page)
+
+
+if __name__ == "__main__":
+    main()

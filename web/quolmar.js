@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: MIT
+// The page's wiring: the controls' events to the engine (WebAssembly) and the
+// engine's answers to the controls. Texts, places and rules live in the page
+// and in the engine; nothing here repeats them.
+"use strict";
+(async () => {
+    const engineBytes = Uint8Array.from(atob(document.getElementById("engine").textContent.trim()), c => c.charCodeAt(0));
+    const { instance } = await WebAssembly.instantiate(engineBytes, {});
+    const engine = instance.exports;
+    engine._initialize();
+
+    const form1 = document.getElementById("Form1");
+    const form2 = document.getElementById("Form2");
+    const message = document.getElementById("Message");
+    const control = (form, name) => form.querySelector(`[data-control="${name}"]`);
+    const edit1 = control(form1, "Edit1"), edit2 = control(form1, "Edit2");
+    const button1 = control(form1, "Button1"), label3 = control(form1, "Label3"), image1 = control(form1, "Image1");
+
+    // Names as GBK bytes, as the desktop programs convert them (code page 936,
+    // one '?' for each character it cannot hold). The browser decodes GBK but
+    // cannot encode it: its decoder, inverted, with the characters where it and
+    // code page 936 part ways set right from the generated list.
+    let gbk = null;  // made at the first name converted, not at start
+    const gbkTable = () => {
+        const table = new Map();
+        // Every two-byte code, each followed by a space: a pair the decoder
+        // rejects comes out as more than one character and is skipped.
+        const bytes = [];
+        for (let lead = 0x81; lead <= 0xFE; ++lead)
+            for (let trail = 0x40; trail <= 0xFE; ++trail)
+                if (trail !== 0x7F)
+                    bytes.push(lead, trail, 0x20);
+        const decoded = new TextDecoder("gbk").decode(new Uint8Array(bytes)).split(" ");
+        decoded.forEach((character, i) => {
+            const code = character.codePointAt(0);
+            if ([...character].length === 1 && code !== 0xFFFD && !table.has(code))
+                table.set(code, [bytes[3 * i], bytes[3 * i + 1]]);
+        });
+        for (let code = 0; code < 0x80; ++code)
+            table.set(code, [code]);
+        for (const [code, gbkBytes] of JSON.parse(document.getElementById("gbk-exceptions").textContent))
+            table.set(code, gbkBytes);
+        return table;
+    };
+    const toGbk = text => {
+        gbk = gbk || gbkTable();
+        const bytes = [];
+        for (const character of text)
+            bytes.push(...(gbk.get(character.codePointAt(0)) || [0x3F]));
+        return bytes;
+    };
+    window.quolmarToGbk = toGbk;  // for the tests of the conversion
+
+    const memory = () => new DataView(engine.memory.buffer);
+    const verdictOf = (name1, name2) => {
+        const capacity = engine.name_capacity();
+        const bytes = [toGbk(name1), toGbk(name2)];
+        bytes.forEach((b, which) => new Uint8Array(engine.memory.buffer, engine.name_buffer(which), capacity)
+            .set(b.slice(0, capacity)));
+        const at = engine.verdict(bytes[0].length, bytes[1].length), m = memory();
+        const text = new Uint8Array(engine.memory.buffer, m.getUint32(at + 16, true), m.getUint32(at + 20, true));
+        return {
+            special: m.getInt32(at, true) === 1, strokes1: m.getInt32(at + 4, true), strokes2: m.getInt32(at + 8, true),
+            difference: m.getUint32(at + 12, true), text: new TextDecoder().decode(text)
+        };
+    };
+
+    // The heart: the engine's rule, on the engine's interval.
+    let heartLeft = parseInt(getComputedStyle(image1).left), heartTicks = 0;
+    setInterval(() => {
+        if (image1.hidden)
+            return;
+        heartLeft = engine.heart_next(heartLeft, heartTicks);
+        heartTicks = engine.heart_ticks();
+        image1.style.left = `${heartLeft}px`;
+    }, engine.heart_interval_ms());
+
+    const showModal = dialog => {
+        dialog.returnFocus = document.activeElement;
+        dialog.showModal();
+    };
+    for (const dialog of [form2, message]) {
+        dialog.addEventListener("cancel", event => event.preventDefault());  // Esc closes nothing
+        dialog.addEventListener("close", () => dialog.returnFocus && dialog.returnFocus.focus());
+    }
+    control(message, "OK").addEventListener("click", () => message.close());
+
+    button1.addEventListener("click", () => {
+        image1.hidden = true;
+        label3.textContent = "";
+        label3.removeAttribute("title");
+        if (edit1.value === "" || edit2.value === "") {
+            showModal(message);
+            return;
+        }
+        const verdict = verdictOf(edit1.value, edit2.value);
+        label3.textContent = verdict.text;
+        if (verdict.special) {
+            image1.hidden = false;
+            heartTicks = 0;
+        } else {
+            label3.title = label3.dataset.workingToolTip.replace("%1", verdict.strokes1)
+                .replace("%2", verdict.strokes2).replace("%3", verdict.difference);
+        }
+    });
+    // Return in a name field calculates nothing (the window has no default button).
+    for (const edit of [edit1, edit2])
+        edit.addEventListener("keydown", event => event.key === "Enter" && event.preventDefault());
+
+    control(form2, "Button1").addEventListener("click", () => form2.close());
+
+    // The menu bar, as the WAI-ARIA menubar pattern has it: Alt and a menu's
+    // letter opens it, the arrows move, Return chooses, Esc closes.
+    const menubar = control(form1, "MainMenu1");
+    const menus = [...menubar.querySelectorAll(":scope > li > [role=menuitem]")];
+    const itemsOf = menu => [...menu.nextElementSibling.querySelectorAll("[role=menuitem]")];
+    let focusBeforeMenu = null;  // where the focus goes back to when the menus close
+    const closeMenus = () => menus.forEach(m => {
+        m.setAttribute("aria-expanded", "false");
+        m.nextElementSibling.hidden = true;
+    });
+    const leaveMenus = () => {
+        closeMenus();
+        (focusBeforeMenu || edit1).focus();
+        focusBeforeMenu = null;
+    };
+    const openMenu = (menu, focusItem) => {
+        if (!menubar.contains(document.activeElement))
+            focusBeforeMenu = document.activeElement;
+        closeMenus();
+        menu.setAttribute("aria-expanded", "true");
+        menu.nextElementSibling.hidden = false;
+        (focusItem ? itemsOf(menu)[0] : menu).focus();
+    };
+    const commands = {
+        x1: () => {  // 退出: the window goes, and the tab closes where the browser lets it
+            form1.hidden = true;
+            window.close();
+        },
+        a1: () => showModal(form2),
+    };
+    const choose = item => {
+        leaveMenus();
+        commands[item.dataset.control]();
+    };
+    menus.forEach((menu, index) => {
+        menu.addEventListener("click", () => menu.getAttribute("aria-expanded") === "true" ? closeMenus()
+            : openMenu(menu, false));
+        menu.addEventListener("keydown", event => {
+            const step = { ArrowRight: 1, ArrowLeft: -1 }[event.key];
+            if (step) {
+                menus[(index + step + menus.length) % menus.length].focus();
+            } else if (["ArrowDown", "Enter", " "].includes(event.key)) {
+                openMenu(menu, true);
+            } else if (event.key === "Escape") {
+                leaveMenus();
+            } else {
+                return;
+            }
+            event.preventDefault();
+        });
+        itemsOf(menu).forEach(item => {
+            item.addEventListener("click", () => choose(item));
+            item.addEventListener("keydown", event => {
+                if (event.key === "Enter" || event.key === " ") {
+                    choose(item);
+                } else if (event.key === "Escape") {
+                    closeMenus();
+                    menu.focus();
+                } else if (event.key === "ArrowRight" || event.key === "ArrowLeft") {
+                    const step = event.key === "ArrowRight" ? 1 : -1;
+                    openMenu(menus[(index + step + menus.length) % menus.length], true);
+                } else if (event.key.length === 1 && item.dataset.accessKey === event.key.toLowerCase()) {
+                    choose(item);
+                } else {
+                    return;
+                }
+                event.preventDefault();
+            });
+        });
+    });
+    document.addEventListener("keydown", event => {
+        if (!event.altKey || event.ctrlKey || event.metaKey || document.querySelector("dialog[open]"))
+            return;
+        const menu = menus.find(m => m.dataset.accessKey === event.key.toLowerCase());
+        if (menu) {
+            openMenu(menu, true);
+            event.preventDefault();
+        }
+    });
+    document.addEventListener("click", event => !menubar.contains(event.target) && closeMenus());
+
+    // Each designed pixel a square of whole device pixels: the device pixel
+    // ratio rounded up, as on the desktop, but never wider than the screen.
+    const scale = () => {
+        const whole = Math.max(1, Math.ceil(window.devicePixelRatio - 0.001));
+        const fits = Math.max(1, Math.floor(window.innerWidth * window.devicePixelRatio / form1.offsetWidth)) /
+            window.devicePixelRatio;
+        document.documentElement.style.setProperty("--scale", Math.min(whole / window.devicePixelRatio, fits));
+    };
+    window.addEventListener("resize", scale);
+    scale();
+    document.body.dataset.ready = "true";
+})();
