@@ -165,7 +165,10 @@ def control_html(form, c, texts):
         return f'<label class="label" for="{form.name}-{c.buddy}" {common}>{esc(text)}</label>'
     if kind == "label":
         extra = "".join(f' {data_name(k)}="{esc(v)}"' for k, v in c.extras.items())
-        live = ' role="status" aria-live="polite"' if "workingToolTip" in c.extras else ""
+        # The result line: a polite live region named by its own text, its
+        # working (title) then its description and tooltip both.
+        live = (f' role="status" aria-live="polite" aria-labelledby="{form.name}-{c.name}"'
+                if "workingToolTip" in c.extras else "")
         return f'<div class="label" id="{form.name}-{c.name}"{live}{extra} {common}>{esc(text)}</div>'
     if kind == "link":
         return (f'<a class="link" href="{esc(texts["home"])}" target="_blank" rel="noopener noreferrer" '
