@@ -88,7 +88,7 @@ package: deps
 	lintian --pedantic --display-level '>=pedantic' --fail-on error,warning build/package/package/*.deb
 
 # Two clean builds from two clones in two folders give the same bytes: the .deb,
-# and the Windows program, zip and installer.
+# the Windows program, zip and installer, and the page.
 reproducible: deps
-	@tools/install-deps package windows
+	@tools/install-deps package windows web
 	tools/check-reproducible
