@@ -4,8 +4,14 @@
 // and in the engine; nothing here repeats them.
 "use strict";
 (async () => {
-    const engineBytes = Uint8Array.from(atob(document.getElementById("engine").textContent.trim()), c => c.charCodeAt(0));
+    // The engine: inside the one-file page, or beside the site's.
+    const inside = document.getElementById("engine");
+    const engineBytes = inside ? Uint8Array.from(atob(inside.textContent.trim()), c => c.charCodeAt(0))
+        : await (await fetch("engine.wasm")).arrayBuffer();
     const { instance } = await WebAssembly.instantiate(engineBytes, {});
+    // The site works offline after its first visit.
+    if (!inside && "serviceWorker" in navigator)
+        navigator.serviceWorker.register("sw.js").catch(() => {});
     const engine = instance.exports;
     engine._initialize();
 
