@@ -80,6 +80,9 @@ bench: test-deps
 	cmake --preset windows -DQUOLMAR_BENCH=ON >/dev/null
 	cmake --build --preset windows -j$$(nproc)
 	bench/startup/windows/run build/windows
+	$(MAKE) web
+	@tools/install-deps web-test
+	bench/web/run build/web/quolmar.html
 
 # The Debian package, built with Debian's hardening flags and checked by lintian.
 package: deps

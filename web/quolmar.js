@@ -26,44 +26,77 @@
     // one '?' for each character it cannot hold). The browser decodes GBK but
     // cannot encode it: its decoder, inverted, with the characters where it and
     // code page 936 part ways set right from the generated list.
-    let gbk = null;  // made at the first name converted, not at start
+    // table[code unit]: the GBK bytes, one (below 0x100) or two, or 0 for none
+    // ('?'). Made when the page is idle after start, or at the first name.
+    let table = null;
     const gbkTable = () => {
-        const table = new Map();
+        table = new Uint16Array(0x10000);
         // Every two-byte code, each followed by a space: a pair the decoder
         // rejects comes out as more than one character and is skipped.
-        const bytes = [];
+        const bytes = new Uint8Array(126 * 190 * 3);
+        let n = 0;
         for (let lead = 0x81; lead <= 0xFE; ++lead)
             for (let trail = 0x40; trail <= 0xFE; ++trail)
-                if (trail !== 0x7F)
-                    bytes.push(lead, trail, 0x20);
-        const decoded = new TextDecoder("gbk").decode(new Uint8Array(bytes)).split(" ");
-        decoded.forEach((character, i) => {
-            const code = character.codePointAt(0);
-            if ([...character].length === 1 && code !== 0xFFFD && !table.has(code))
-                table.set(code, [bytes[3 * i], bytes[3 * i + 1]]);
+                if (trail !== 0x7F) {
+                    bytes[n++] = lead;
+                    bytes[n++] = trail;
+                    bytes[n++] = 0x20;
+                }
+        new TextDecoder("gbk").decode(bytes.subarray(0, n)).split(" ").forEach((character, i) => {
+            const code = character.charCodeAt(0);
+            if (character.length === 1 && code !== 0xFFFD && table[code] === 0)
+                table[code] = bytes[3 * i] << 8 | bytes[3 * i + 1];
         });
-        for (let code = 0; code < 0x80; ++code)
-            table.set(code, [code]);
+        for (let code = 1; code < 0x80; ++code)
+            table[code] = code;
         for (const [code, gbkBytes] of JSON.parse(document.getElementById("gbk-exceptions").textContent))
-            table.set(code, gbkBytes);
+            table[code] = gbkBytes.length === 2 ? gbkBytes[0] << 8 | gbkBytes[1] : gbkBytes[0] === 0x3F ? 0 : gbkBytes[0];
         return table;
     };
+    // Writes the text's GBK bytes into `out` (two per character at most);
+    // returns how many. A character beyond the plane (a surrogate pair) is one '?'.
+    const writeGbk = (text, out) => {
+        const codes = table || gbkTable();
+        let n = 0;
+        for (let i = 0; i < text.length; ++i) {
+            const unit = text.charCodeAt(i);
+            if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.length) {
+                const next = text.charCodeAt(i + 1);
+                if (next >= 0xDC00 && next <= 0xDFFF) {
+                    out[n++] = 0x3F;
+                    ++i;
+                    continue;
+                }
+            }
+            const code = unit === 0 ? 0x100 : codes[unit];
+            if (code === 0)
+                out[n++] = 0x3F;
+            else if (code < 0x100)
+                out[n++] = code;
+            else if (code === 0x100)
+                out[n++] = 0;
+            else {
+                out[n++] = code >> 8;
+                out[n++] = code & 0xFF;
+            }
+        }
+        return n;
+    };
     const toGbk = text => {
-        gbk = gbk || gbkTable();
-        const bytes = [];
-        for (const character of text)
-            bytes.push(...(gbk.get(character.codePointAt(0)) || [0x3F]));
-        return bytes;
+        const out = new Uint8Array(2 * text.length);
+        return [...out.subarray(0, writeGbk(text, out))];
     };
     window.quolmarToGbk = toGbk;  // for the tests of the conversion
 
     const memory = () => new DataView(engine.memory.buffer);
     const verdictOf = (name1, name2) => {
         const capacity = engine.name_capacity();
-        const bytes = [toGbk(name1), toGbk(name2)];
-        bytes.forEach((b, which) => new Uint8Array(engine.memory.buffer, engine.name_buffer(which), capacity)
-            .set(b.slice(0, capacity)));
-        const at = engine.verdict(bytes[0].length, bytes[1].length), m = memory();
+        const lengths = [name1, name2].map((name, which) => {
+            const room = new Uint8Array(engine.memory.buffer, engine.name_buffer(which), capacity);
+            // The fields hold 32,767 code units at most: two bytes each fit.
+            return writeGbk(name.slice(0, capacity / 2), room);
+        });
+        const at = engine.verdict(lengths[0], lengths[1]), m = memory();
         const text = new Uint8Array(engine.memory.buffer, m.getUint32(at + 16, true), m.getUint32(at + 20, true));
         return {
             special: m.getInt32(at, true) === 1, strokes1: m.getInt32(at + 4, true), strokes2: m.getInt32(at + 8, true),
@@ -207,4 +240,5 @@
     window.addEventListener("resize", scale);
     scale();
     document.body.dataset.ready = "true";
+    (window.requestIdleCallback || setTimeout)(() => table || gbkTable());
 })();
