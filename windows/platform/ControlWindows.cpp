@@ -18,7 +18,7 @@ ControlWindow WindowFor(const ControlSpec& control)
         // The system's link control, its whole text the one link.
         window.windowClass = WC_LINK;
         window.style |= WS_TABSTOP;
-        window.text = L"<a>" + window.text + L"</a>";
+        window.text = ControlText(control, window.text);
         break;
     case ControlKind::Picture:
         window.style |= SS_ICON;
@@ -37,6 +37,11 @@ ControlWindow WindowFor(const ControlSpec& control)
         break;
     }
     return window;
+}
+
+std::wstring ControlText(const ControlSpec& control, const std::wstring& text)
+{
+    return control.kind == ControlKind::Link ? L"<a>" + text + L"</a>" : text;
 }
 
 HMENU CreateMenuBar(std::span<const MenuSpec* const> menus)

@@ -20,6 +20,9 @@ struct ControlWindow {
 };
 ControlWindow WindowFor(const ControlSpec& control);
 
+// A control's text as its window takes it: a link's is all link.
+std::wstring ControlText(const ControlSpec& control, const std::wstring& text);
+
 // A menu bar of the form's menus and their commands.
 HMENU CreateMenuBar(std::span<const MenuSpec* const> menus);
 

@@ -177,7 +177,7 @@ void TForm::CreateControls()
 
 void TForm::SetControlText(const ControlSpec& control, const std::wstring& text)
 {
-    SetWindowTextW(Control(control), control.kind == ControlKind::Link ? (L"<a>" + text + L"</a>").c_str() : text.c_str());
+    SetWindowTextW(Control(control), ControlText(control, text).c_str());
 }
 
 RECT TForm::DesignedBox(const ControlSpec& control) const
