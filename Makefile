@@ -52,9 +52,11 @@ web:
 	NODE_PATH=/usr/share/nodejs cmake --build --preset web -j$$(nproc)
 	@ls -l build/web/*.html
 
-# The page in Chromium, headless; its conversion to GBK against the normal build's.
+# The page in Chromium and Firefox ESR, headless, driven by puppeteer-core (pinned
+# by web/tests/package-lock.json); its conversion to GBK against the normal build's.
 test-web: web
 	@tools/install-deps web-test
+	@tools/install-node-modules web/tests
 	ctest --preset web
 
 test-fuzz: test-deps
@@ -82,7 +84,8 @@ bench: test-deps
 	bench/startup/windows/run build/windows
 	$(MAKE) web
 	@tools/install-deps web-test
-	bench/web/run build/web/quolmar.html
+	@tools/install-node-modules web/tests
+	node bench/web/run.mjs build/web/quolmar.html
 
 # The Debian package, built with Debian's hardening flags and checked by lintian.
 package: deps

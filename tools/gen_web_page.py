@@ -88,14 +88,15 @@ def style_sheet(path):
 
 # The page's own layout: windows with a title bar, controls at their designed
 # boxes, in designed pixels that --scale makes whole device pixels.
+WINDOW_BORDER = 1  # pixels each side of a window
 LAYOUT = """
 html { background: #ece4d8; }
 body { margin: 0; padding: 8px; font-synthesis: none; }
 #Form1 { zoom: var(--scale, 1); }
-dialog.form { zoom: var(--scale, 1); padding: 0; border: 1px solid #8a5a30; }
+dialog.form { zoom: var(--scale, 1); padding: 0; border: BORDER solid #8a5a30; }
 dialog.form:not([open]) { display: none; }
 dialog.form::backdrop { background: rgba(40, 20, 0, 0.15); }
-.form { display: inline-block; border: 1px solid #8a5a30; position: relative; box-sizing: content-box; }
+.form { display: inline-block; border: BORDER solid #8a5a30; position: relative; box-sizing: content-box; }
 .form[hidden] { display: none; }
 .form > .titlebar, dialog.form > .titlebar { height: 18px; line-height: 18px; padding: 0 4px; color: #fff; font-weight: bold;
     background: linear-gradient(to right, #b8642a, #e0a060); display: flex; gap: 4px; align-items: center; }
@@ -186,8 +187,10 @@ def control_html(form, c, texts):
                     f'{esc(c.accessible_description)}</span>')
         return tag
     if kind == "edit":
+        # The main window opens with the focus on its first field, as on the desktop.
+        first = " autofocus" if form.menus and form.tabs[:1] == [c.name] else ""
         return (f'<input type="text" id="{form.name}-{c.name}" maxlength="32767" autocomplete="off" '
-                f'spellcheck="false" {common}>')
+                f'spellcheck="false"{first} {common}>')
     if kind == "button":
         return f'<button type="button" {common}>{esc(text)}</button>'
     return f'<div class="bevel" aria-hidden="true" {common}></div>'
@@ -228,7 +231,9 @@ def window_html(form, texts):
                 f'<span>{esc(form.caption)}</span></div>')
     client = f'<div class="client">\n{controls}\n</div>'
     if form.menus:
-        return (f'<main class="form" id="{form.name}" aria-labelledby="{form.name}-caption">\n{titlebar}\n'
+        # Its whole width, for fitting it to the screen before any layout.
+        return (f'<main class="form" id="{form.name}" aria-labelledby="{form.name}-caption" '
+                f'data-width="{form.size[0] + 2 * WINDOW_BORDER}">\n{titlebar}\n'
                 f'{menubar}\n{client}\n</main>')
     texts_ids = " ".join(f"{form.name}-{c.name}" for c in form.controls if ELEMENTS[c.cls] == "label")
     return (f'<dialog class="form" id="{form.name}" aria-labelledby="{form.name}-caption" '
@@ -302,7 +307,8 @@ def main():
                    for c in about_form.controls}
     about_texts["home"] = args.home_page
 
-    style = LAYOUT + style_sheet(args.skin) + "\n" + box_rules(main_form) + "\n" + box_rules(about_form) + "\n"
+    style = (LAYOUT.replace("BORDER", f"{WINDOW_BORDER}px") + style_sheet(args.skin) + "\n" + box_rules(main_form)
+             + "\n" + box_rules(about_form) + "\n")
     script = open(args.script, encoding="utf-8").read()
     wasm = open(args.engine, "rb").read()
     exceptions = json.dumps(json.load(open(args.gbk, encoding="utf-8"))["exceptions"], separators=(",", ":"))

@@ -4,11 +4,15 @@
 // and in the engine; nothing here repeats them.
 "use strict";
 (async () => {
-    // The engine: inside the one-file page, or beside the site's.
+    // The engine: inside the one-file page, or beside the site's. It is small
+    // enough to compile on the spot, so the one file is ready as it loads,
+    // with no round trip through the event loop.
     const inside = document.getElementById("engine");
-    const engineBytes = inside ? Uint8Array.from(atob(inside.textContent.trim()), c => c.charCodeAt(0))
+    const fromBase64 = text => Uint8Array.fromBase64 ? Uint8Array.fromBase64(text)
+        : Uint8Array.from(atob(text), c => c.charCodeAt(0));
+    const engineBytes = inside ? fromBase64(inside.textContent.trim())
         : await (await fetch("engine.wasm")).arrayBuffer();
-    const { instance } = await WebAssembly.instantiate(engineBytes, {});
+    const instance = new WebAssembly.Instance(new WebAssembly.Module(engineBytes), {});
     // The site works offline after its first visit.
     if (!inside && "serviceWorker" in navigator)
         navigator.serviceWorker.register("sw.js").catch(() => {});
@@ -105,11 +109,11 @@
     };
 
     // The heart: the engine's rule, on the engine's interval.
-    let heartLeft = parseInt(getComputedStyle(image1).left), heartTicks = 0;
+    let heartLeft = null, heartTicks = 0;  // where the style sheet puts it, read at its first tick
     setInterval(() => {
         if (image1.hidden)
             return;
-        heartLeft = engine.heart_next(heartLeft, heartTicks);
+        heartLeft = engine.heart_next(heartLeft ?? parseInt(getComputedStyle(image1).left), heartTicks);
         heartTicks = engine.heart_ticks();
         image1.style.left = `${heartLeft}px`;
     }, engine.heart_interval_ms());
@@ -233,12 +237,15 @@
     // ratio rounded up, as on the desktop, but never wider than the screen.
     const scale = () => {
         const whole = Math.max(1, Math.ceil(window.devicePixelRatio - 0.001));
-        const fits = Math.max(1, Math.floor(window.innerWidth * window.devicePixelRatio / form1.offsetWidth)) /
+        const fits = Math.max(1, Math.floor(window.innerWidth * window.devicePixelRatio / form1.dataset.width)) /
             window.devicePixelRatio;
         document.documentElement.style.setProperty("--scale", Math.min(whole / window.devicePixelRatio, fits));
     };
     window.addEventListener("resize", scale);
     scale();
     document.body.dataset.ready = "true";
-    (window.requestIdleCallback || setTimeout)(() => table || gbkTable());
+    performance.mark("ready");  // for measuring start-up
+    // The GBK table when the browser is idle after the first paint: Firefox's
+    // idle time comes before it, and the table would hold the window back.
+    requestAnimationFrame(() => setTimeout(() => (window.requestIdleCallback || setTimeout)(() => table || gbkTable())));
 })();

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: MIT
+// The page's benchmarks, side by side in one run of each browser (Chromium and
+// Firefox ESR, headless):
+//
+// - from navigation to the first possible verdict (the engine ready), against
+//   the same page with its engine and script taken out (ready at load), the two
+//   loaded in turn, round after round;
+// - one press of the button with both names at the fields' maximum of 32,767
+//   hanzi: the first (which makes the GBK table) and the mean of twenty more;
+// - the one-file page's size, raw and gzipped.
+//
+//     node bench/web/run.mjs build/web/quolmar.html
+import { mkdtempSync, readFileSync, realpathSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { pathToFileURL } from "node:url";
+import { gzipSync } from "node:zlib";
+import puppeteer from "../../web/tests/node_modules/puppeteer-core/lib/esm/puppeteer/puppeteer-core.js";
+
+const ROUNDS = 30;
+const median = values => {
+    const sorted = [...values].sort((a, b) => a - b), middle = sorted.length >> 1;
+    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
+const page = realpathSync(process.argv[2]);
+const html = readFileSync(page, "utf8");
+const work = mkdtempSync(join(tmpdir(), "web-bench-"));
+// The same markup and style, no engine and no script: ready when loaded.
+const bare = join(work, "bare.html");
+writeFileSync(bare, html.replace(/<script type="application\/wasm-base64".*?<\/script>/s, "")
+    .replace(/<script>.*?<\/script>/gs, ""));
+
+const browsers = {
+    Chromium: { executablePath: "/usr/bin/chromium",
+                args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+                       "--disable-component-update", "--disable-sync"] },
+    Firefox: { browser: "firefox", executablePath: "/usr/bin/firefox-esr" },
+};
+const rows = [];
+try {
+    for (const [name, options] of Object.entries(browsers)) {
+        const browser = await puppeteer.launch({ headless: true, userDataDir: join(work, name), ...options });
+        try {
+            const tab = await browser.newPage();
+            const times = { bare: [], page: [] };
+            for (let round = 0; round < ROUNDS; ++round) {
+                for (const [which, path] of [["bare", bare], ["page", page]]) {
+                    await tab.goto(pathToFileURL(path).href);
+                    // Milliseconds from navigation to ready, by the page's own clock:
+                    // loaded, shown, and the engine ready where there is one.
+                    times[which].push(await tab.evaluate(() => new Promise(done => {
+                        const look = () => {
+                            const loaded = performance.getEntriesByType("navigation")[0].loadEventEnd;
+                            const scripted = document.querySelector("script:not([type])");
+                            const ready = performance.getEntriesByName("ready")[0]?.startTime;
+                            const painted = performance.getEntriesByName("first-contentful-paint")[0]?.startTime;
+                            if (loaded && painted && (!scripted || ready !== undefined))
+                                done(Math.max(loaded, painted, ready ?? 0));
+                            else
+                                setTimeout(look, 1);
+                        };
+                        look();
+                    })));
+                }
+            }
+            const clicks = await tab.evaluate(() => {
+                const form = document.getElementById("Form1"), control = n => form.querySelector(`[data-control=${n}]`);
+                control("Edit1").value = "张".repeat(32767);
+                control("Edit2").value = "李".repeat(32767);
+                // The first (which makes the GBK table), then the mean of twenty:
+                // Firefox gives the page a clock of whole milliseconds.
+                let start = performance.now();
+                control("Button1").click();
+                const first = performance.now() - start;
+                start = performance.now();
+                for (let i = 0; i < 20; ++i)
+                    control("Button1").click();
+                return [first, (performance.now() - start) / 20];
+            });
+            rows.push([name, median(times.bare), median(times.page), ...clicks]);
+        } finally {
+            await browser.close();
+        }
+    }
+} finally {
+    rmSync(work, { recursive: true, force: true });
+}
+
+const raw = readFileSync(page), packed = gzipSync(raw, { level: 9 });
+const cell = (text, width) => String(text).padStart(width);
+console.log(`\nnavigation to the first possible verdict (median of ${ROUNDS}), and a click with 2 x 32,767 hanzi`);
+console.log(`${"".padEnd(10)}${cell("same markup, no engine", 24)}${cell("Quolmar器", 12)}${cell("÷", 7)}`
+            + `${cell("first click", 14)}${cell("then (mean)", 15)}`);
+for (const [name, bareMs, pageMs, first, then] of rows)
+    console.log(`${name.padEnd(10)}${cell(bareMs.toFixed(1) + " ms", 24)}${cell(pageMs.toFixed(1) + " ms", 12)}`
+                + `${cell((pageMs / bareMs).toFixed(2), 7)}${cell(first.toFixed(1) + " ms", 14)}${cell(then.toFixed(2) + " ms", 15)}`);
+console.log(`the one file: ${raw.length.toLocaleString("en")} bytes, ${packed.length.toLocaleString("en")} gzipped`);

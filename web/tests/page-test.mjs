@@ -1,0 +1,476 @@
+// SPDX-License-Identifier: MIT
+// The page in a real browser from Debian, headless, driven from outside with
+// keyboard, mouse and touch input as a user works it (puppeteer-core: the
+// DevTools protocol for Chromium, WebDriver BiDi for Firefox ESR):
+//
+//     node web/tests/page-test.mjs chromium|firefox PAGE.html SITE-FOLDER LINUX-GBK-DUMPER
+//
+// The window and its texts, Tab, the empty-name message, verdicts and their
+// working, Return and Space, typed and composed (IME) input, the heart, the
+// menu bar by mouse and keyboard, the About window and its link, 退出, the
+// conversion to GBK over the whole Basic Multilingual Plane against the Linux
+// program's (LINUX-GBK-DUMPER, tests/GbkDump.cpp), scaled screens and a phone,
+// and every request the page makes; then the site from a server on 127.0.0.1,
+// and again with the server stopped (its service worker keeps it). What a
+// screen reader is given is read from Chromium's accessibility tree. One line
+// per check and a summary; fails if any check failed.
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync, realpathSync } from "node:fs";
+import { createServer } from "node:http";
+import { tmpdir } from "node:os";
+import { extname, join, normalize } from "node:path";
+import { pathToFileURL } from "node:url";
+import puppeteer from "puppeteer-core";
+
+let failures = 0, successes = 0;
+const ok = (condition, what) => {
+    console.log(`${condition ? "ok" : "FAIL"}: ${what}`);
+    condition ? ++successes : ++failures;
+};
+const sleep = ms => new Promise(wake => setTimeout(wake, ms));
+const waitFor = async (condition, seconds = 5) => {
+    const end = Date.now() + seconds * 1000;
+    for (;;) {
+        const value = await condition();
+        if (value || Date.now() > end)
+            return value;
+        await sleep(20);
+    }
+};
+const show = value => JSON.stringify(value);
+
+const [which, pagePath, site, dumper] = process.argv.slice(2);
+const launchOptions = {
+    chromium: {
+        executablePath: "/usr/bin/chromium",
+        // Without the background-networking flags Chromium reaches out at start.
+        args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+               "--disable-component-update", "--disable-sync", "--window-size=800,600"],
+    },
+    firefox: { browser: "firefox", executablePath: "/usr/bin/firefox-esr" },
+}[which];
+if (!launchOptions) {
+    console.error(`page-test: no browser ${which}`);
+    process.exit(2);
+}
+const chromium = which === "chromium";
+const pageUrl = pathToFileURL(realpathSync(pagePath)).href;
+
+const work = mkdtempSync(join(tmpdir(), "page-test-"));
+let browser;
+try {
+    execFileSync(dumper, [`${work}/linux`]);
+    const linux = readFileSync(`${work}/linux`);
+    browser = await puppeteer.launch({ headless: true, userDataDir: `${work}/profile`, ...launchOptions,
+                                       defaultViewport: { width: 800, height: 600 } });
+    await drive(await browser.newPage(), linux);
+    await driveSite(await browser.newPage());
+    await driveExit(await browser.newPage());
+} finally {
+    await browser?.close();
+    rmSync(work, { recursive: true, force: true });
+}
+console.log(`${successes + failures} checks, ${failures} failed, in ${which}`);
+process.exit(failures || !successes ? 1 : 0);
+
+// What the page asks for and what it says in its console, from now on.
+function watch(page) {
+    const seen = { requests: new Set(), problems: [] };
+    page.on("request", request => seen.requests.add(request.url().split("#")[0]));
+    page.on("console", message => ["error", "warn", "warning"].includes(message.type())
+        && seen.problems.push(`${message.type()}: ${message.text()}`));
+    page.on("pageerror", error => seen.problems.push(`${error}`));
+    return seen;
+}
+
+async function ready(page) {
+    return page.waitForFunction(() => document.body.dataset.ready === "true", { timeout: 5000 })
+        .then(() => true, () => false);
+}
+
+// What Chromium gives screen readers for the element: role, name, description
+// and properties. null in Firefox, whose tree this driver does not read.
+async function accessibilityOf(page, selector) {
+    if (!chromium)
+        return null;
+    const session = await page.createCDPSession();
+    try {
+        const { root } = await session.send("DOM.getDocument", { depth: 0 });
+        const { nodeId } = await session.send("DOM.querySelector", { nodeId: root.nodeId, selector });
+        const { nodes } = await session.send("Accessibility.getPartialAXTree", { nodeId, fetchRelatives: false });
+        const value = key => nodes[0][key]?.value ?? "";
+        return { role: value("role"), name: value("name"), description: value("description"),
+                 properties: Object.fromEntries((nodes[0].properties || []).map(p => [p.name, p.value.value])) };
+    } finally {
+        await session.detach();
+    }
+}
+
+async function drive(page, linux) {
+    const seen = watch(page);
+    await page.goto(pageUrl);
+    ok(await ready(page), "the page starts: the engine is ready");
+    const control = (form, name) => `#${form} [data-control="${name}"]`;
+    const text = selector => page.$eval(selector, e => e.textContent);
+    const active = () => page.evaluate(() => {
+        const e = document.activeElement;
+        return e && (e.closest("#Form1, #Form2, #Message")?.id ?? "") + "/" + (e.dataset.control ?? e.tagName);
+    });
+    const isOpen = id => page.$eval(`#${id}`, e => e.open);
+    const isShown = selector => page.$eval(selector, e => e.checkVisibility());
+    const keys = async (...names) => { for (const name of names) await page.keyboard.press(name); };
+    const chord = async (modifier, key) => {
+        await page.keyboard.down(modifier);
+        await page.keyboard.press(key);
+        await page.keyboard.up(modifier);
+    };
+    const fill = async (name, value) => {  // select what is there and type over it
+        await page.click(control("Form1", name), { count: 3 });
+        await page.keyboard.press("Backspace");
+        if (value)
+            await page.keyboard.type(value);
+    };
+    const line = () => text(control("Form1", "Label3"));
+    const calculate = async (name1, name2) => {
+        await fill("Edit1", name1);
+        await fill("Edit2", name2);
+        await page.click(control("Form1", "Button1"));
+        return line();
+    };
+
+    ok(await page.title() === "Quolmar器", `the page's title: ${await page.title()}`);
+    ok(await waitFor(async () => await active() === "Form1/Edit1", 0.5), `the first name field has the focus at start: ${await active()}`);
+    const texts = {};
+    for (const name of ["Label1", "Label2", "Label3", "Button1"])
+        texts[name] = await text(control("Form1", name));
+    ok(show(texts) === show({ Label1: "你的姓名:", Label2: "别人的姓名:", Label3: "想知道你们之间的关系吗?",
+                              Button1: "Quolmar" }), `the main window's texts: ${show(texts)}`);
+    ok(!await isShown(control("Form1", "Image1")), "the heart is hidden at start");
+
+    // What screen readers are given.
+    for (const [selector, role, name, properties] of [
+        [control("Form1", "Edit1"), "textbox", "你的姓名:", {}],
+        [control("Form1", "Edit2"), "textbox", "别人的姓名:", {}],
+        [control("Form1", "Button1"), "button", "Quolmar", {}],
+        [control("Form1", "Label3"), "status", null, { live: "polite" }],
+        [control("Form1", "MainMenu1"), "menubar", null, {}],
+        [control("Form1", "N1"), "menuitem", "系统(s)", {}],
+    ]) {
+        const read = await accessibilityOf(page, selector);
+        if (read)
+            ok(read.role === role && (name === null || read.name === name)
+               && Object.entries(properties).every(([k, v]) => read.properties[k] === v),
+               `${selector} to a screen reader: ${read.role} "${read.name}" ${show(read.properties.live ?? "")}`);
+    }
+
+    // Tab: Edit1, Edit2, Button1.
+    await page.click(control("Form1", "Edit1"));
+    const order = [await active()];
+    for (let i = 0; i < 2; ++i) {
+        await keys("Tab");
+        order.push(await active());
+    }
+    ok(show(order) === show(["Form1/Edit1", "Form1/Edit2", "Form1/Button1"]), `Tab goes ${order}`);
+
+    // An empty name: the message, its one button focused, Return closes it.
+    const answered = async (when, focusBack) => {
+        const shown = await waitFor(() => isOpen("Message"));
+        const said = shown ? [await text("#Message-caption"), await text("#Message-text")] : [];
+        ok(show(said) === show(["Quolmar器", "请输入姓名！"]), `${when}: the message ${show(said)}`);
+        ok(await active() === "Message/OK", `${when}: its one button has the focus`);
+        const read = await accessibilityOf(page, "#Message");
+        if (read)
+            ok(read.role === "dialog" && read.name === "Quolmar器" && read.description === "请输入姓名！",
+               `${when}: to a screen reader ${read.role} "${read.name}" "${read.description}"`);
+        await keys("Enter");
+        ok(await waitFor(async () => !await isOpen("Message")), `${when}: Return closes it`);
+        ok(await line() === "" && !await isShown(control("Form1", "Image1")),
+           `${when}: the result line is empty, the heart hidden`);
+        ok(await active() === focusBack, `${when}: the focus is back on ${focusBack}: ${await active()}`);
+    };
+    await page.click(control("Form1", "Button1"));
+    await answered("both names empty", "Form1/Button1");
+    await fill("Edit1", "张三");
+    await page.focus(control("Form1", "Button1"));
+    await keys(" ");
+    await answered("the second name empty, Space on the button", "Form1/Button1");
+
+    // Verdicts, and their working on hover and as the line's description.
+    for (const [name1, name2, verdict, working] of [
+        ["张三", "李四", "水火不相容 ", "你的姓名：10 画　别人的姓名：12 画　相差 2 画"],
+        ["Tom", "张三", "男女关系不正常", null],
+        ["王小明", "Tom", "适合你的", null],
+        [" ", "  ", "亲密无间", null],
+        ["😀", "张三", "情投意合", "你的姓名：1 画　别人的姓名：10 画　相差 9 画"],
+    ]) {
+        const shown = await calculate(name1, name2);
+        ok(shown === verdict, `${name1} + ${name2}: "${shown}"`);
+        if (working) {
+            const title = await page.$eval(control("Form1", "Label3"), e => e.title);
+            const read = await accessibilityOf(page, control("Form1", "Label3"));
+            ok(title === working && (!read || read.description === working),
+               `${name1} + ${name2}: the working on hover "${title}"` + (read ? `, as the line's description "${read.description}"` : ""));
+        }
+    }
+
+    // Return in a name field calculates nothing; Return and Space on the button do.
+    await fill("Edit1", "李四");
+    await keys("Enter");
+    await page.keyboard.type("x");
+    ok(await page.$eval(control("Form1", "Edit1"), e => e.value) === "李四x" && await line() === "情投意合",
+       `Return in a name field changes nothing: "${await line()}"`);
+    await fill("Edit1", "李四");
+    await fill("Edit2", "张三");
+    await keys("Tab", "Enter");
+    ok(await waitFor(async () => await line() === "水火不相容 "), `Return on the button calculates: "${await line()}"`);
+    await fill("Edit2", "李四");
+    await keys("Tab", " ");
+    ok(await waitFor(async () => await line() === "亲密无间"), `Space on the button too: "${await line()}"`);
+
+    // A name composed with an input method (Chromium's IME events): the field
+    // takes the text it commits, and Return that commits it calculates nothing.
+    if (chromium) {
+        const session = await page.createCDPSession();
+        await fill("Edit1", "");
+        for (const composing of ["z", "zh", "zhang"])
+            await session.send("Input.imeSetComposition", { text: composing, selectionStart: composing.length,
+                                                            selectionEnd: composing.length });
+        await session.send("Input.insertText", { text: "张" });
+        await session.send("Input.imeSetComposition", { text: "san", selectionStart: 3, selectionEnd: 3 });
+        await session.send("Input.insertText", { text: "三" });
+        await session.detach();
+        const typed = await page.$eval(control("Form1", "Edit1"), e => e.value);
+        await fill("Edit2", "李四");
+        await page.click(control("Form1", "Button1"));
+        ok(typed === "张三" && await line() === "水火不相容 ", `composed input: "${typed}", "${await line()}"`);
+    }
+
+    // The built-in pair: the message and the heart, one pixel left a tick.
+    const image1 = control("Form1", "Image1");
+    const heartLeft = () => page.$eval(image1, e => parseInt(getComputedStyle(e).left));
+    const shown = await calculate("Tarvel", "Mirenna");
+    ok(shown === "甜蜜，相伴一生!" && await isShown(image1), `Tarvel + Mirenna: "${shown}", the heart shown`);
+    const heart = await accessibilityOf(page, image1);
+    if (heart)
+        ok(heart.role === "image" && heart.name === "心" && heart.description === "一颗红色的心，在窗口里慢慢向左移动",
+           `the heart to a screen reader: ${heart.role} "${heart.name}" "${heart.description}"`);
+    const seen5 = [await heartLeft()];
+    const started = Date.now();
+    while (seen5.length < 5 && Date.now() - started < 5000) {
+        const left = await heartLeft();
+        if (left !== seen5.at(-1))
+            seen5.push(left);
+        await sleep(20);
+    }
+    const elapsed = (Date.now() - started) / 1000;
+    // From its first place, or from the next if a tick came before the first look.
+    ok([200, 199].includes(seen5[0]) && show(seen5) === show([0, 1, 2, 3, 4].map(i => seen5[0] - i))
+       && elapsed > 0.9 && elapsed < 1.8, `the heart steps left a pixel a tick: ${seen5} in ${elapsed.toFixed(1)} s`);
+    // Each change to the heart, as it happens: hidden, and where.
+    await page.$eval(image1, e => {
+        window.heartChanges = [];
+        new MutationObserver(() => heartChanges.push([e.hidden, parseInt(getComputedStyle(e).left)]))
+            .observe(e, { attributes: true });
+    });
+    await fill("Edit2", "Tom");
+    await page.click(control("Form1", "Button1"));
+    ok(await waitFor(async () => !await isShown(image1)), "an ordinary verdict hides the heart");
+    await sleep(700);  // ticks while hidden move nothing
+    await fill("Edit2", "Mirenna");
+    await page.click(control("Form1", "Button1"));
+    await waitFor(() => isShown(image1));
+    const changes = await page.evaluate(() => heartChanges);
+    const hiding = changes.findIndex(([hidden]) => hidden);
+    ok(hiding >= 0 && changes[hiding + 1]?.[0] === false && changes[hiding + 1][1] === changes[hiding][1],
+       `the next special verdict shows it where it was: ${show(changes)}`);
+
+    // The menu bar by keyboard: Alt and a letter, the arrows, Esc, Return.
+    const menu = async () => page.evaluate(() => [...document.querySelectorAll("#Form1 [aria-expanded=true]")]
+        .map(e => e.dataset.control).join());
+    await page.focus(control("Form1", "Edit2"));
+    await chord("Alt", "s");
+    ok(await menu() === "N1" && await active() === "Form1/x1", `Alt+S opens 系统 on 退出: ${await menu()} ${await active()}`);
+    await keys("ArrowRight");
+    ok(await menu() === "N2" && await active() === "Form1/a1", `→ goes to 帮助 on 关于: ${await menu()} ${await active()}`);
+    await keys("ArrowLeft");
+    ok(await menu() === "N1" && await active() === "Form1/x1", `← goes back to 系统: ${await menu()} ${await active()}`);
+    await keys("Escape");
+    ok(await menu() === "" && await active() === "Form1/N1", `Esc closes the menu, 系统 kept: ${await active()}`);
+    await keys("Escape");
+    ok(await active() === "Form1/Edit2", `Esc again leaves the menu bar, the focus back: ${await active()}`);
+    await chord("Alt", "h");
+    await keys("Enter");
+    ok(await waitFor(() => isOpen("Form2")), "Alt+H, Return: the About window opens");
+    await page.click(control("Form2", "Button1"));
+    await waitFor(async () => !await isOpen("Form2"));
+
+    // The About window by its access keys.
+    await page.focus(control("Form1", "Edit1"));
+    await chord("Alt", "h");
+    await page.keyboard.press("a");
+    ok(await waitFor(() => isOpen("Form2")), "Alt+H, A: the About window opens");
+    const about = {};
+    for (const name of ["Label1", "Label2", "Label3", "Button1"])
+        about[name] = await text(control("Form2", name));
+    ok(show(about) === show({ Label1: "Quolmar器:     Version2.0", Label2: "Kelvarun 出品，博君一笑。",
+                              Label3: "Kelvarunhttps://kelvarun.example", Button1: "确  定" }),
+       `its texts: ${show(about)}`);
+    const dialog = await accessibilityOf(page, "#Form2");
+    if (dialog)  // a screen reader runs the spaces together
+        ok(dialog.role === "dialog" && dialog.name === "关于" && dialog.description === "Quolmar器: Version2.0 Kelvarun 出品，博君一笑。",
+           `the About window to a screen reader: ${dialog.role} "${dialog.name}" "${dialog.description}"`);
+    const link = await accessibilityOf(page, control("Form2", "Label3"));
+    if (link)
+        ok(link.role === "link" && link.name.includes("https://kelvarun.example"), `its link: ${link.role} "${link.name}"`);
+    ok(await active() === "Form2/Button1", `确  定 has the focus: ${await active()}`);
+    await keys("Escape");
+    ok(await isOpen("Form2"), "Esc leaves it open");
+    const rel = await page.$eval(control("Form2", "Label3"), e => [e.target, e.rel]);
+    ok(rel[0] === "_blank" && rel[1].split(" ").includes("noopener"),
+       `the link opens a new tab with no handle on the page: ${rel}`);
+    const tabs = (await browser.pages()).length;
+    await page.click(control("Form2", "Label3"));
+    ok(await waitFor(async () => (await browser.pages()).length === tabs + 1), "the link opens the home page in a new tab");
+    ok(await isOpen("Form2"), "and the About window stays open");
+    for (const other of await browser.pages())
+        if (other !== page && !(await other.url()).startsWith("file:"))
+            await other.close();
+    await page.bringToFront();
+    await page.click(control("Form2", "Button1"));
+    ok(await waitFor(async () => !await isOpen("Form2")) && await active() === "Form1/Edit1",
+       `确  定 closes it, the focus back where it was: ${await active()}`);
+    await chord("Alt", "h");
+    await page.keyboard.press("a");
+    ok(await waitFor(() => isOpen("Form2")) && await active() === "Form2/Button1",
+       "shown again, the same, on 确  定");
+    await keys("Enter");
+    ok(await waitFor(async () => !await isOpen("Form2")), "Return on 确  定 closes it");
+
+    // By mouse: 帮助, then 关于.
+    await page.click(control("Form1", "N2"));
+    await page.click(control("Form1", "a1"));
+    ok(await waitFor(() => isOpen("Form2")), "帮助 > 关于 by mouse opens it");
+    await page.click(control("Form2", "Button1"));
+    await waitFor(async () => !await isOpen("Form2"));
+
+    // The conversion to GBK, as the Linux program's, for every character of the plane.
+    const converted = Buffer.from(await page.evaluate(() => {
+        const out = new Uint8Array(3 * 0x10000);
+        for (let code = 0; code <= 0xFFFF; ++code) {
+            const bytes = window.quolmarToGbk(String.fromCharCode(code));
+            out.set([bytes.length, bytes[0] || 0, bytes[1] || 0], 3 * code);
+        }
+        let binary = "";
+        for (let i = 0; i < out.length; i += 0x8000)
+            binary += String.fromCharCode(...out.subarray(i, i + 0x8000));
+        return btoa(binary);
+    }), "base64");
+    const differing = [];
+    for (let code = 0; code < 0x10000; ++code)
+        if (converted.compare(linux, 3 * code, 3 * code + 3, 3 * code, 3 * code + 3) !== 0)
+            differing.push(`U+${code.toString(16).toUpperCase().padStart(4, "0")}`);
+    ok(converted.length === linux.length && !differing.length,
+       `GBK as on Linux: ${0x10000 - differing.length} of 65536 code points the same`
+       + (differing.length ? ` (first: ${differing.slice(0, 8)})` : ""));
+
+    // Nothing but the page itself was asked for (and the home page, where the
+    // link was followed), and nothing went wrong.
+    const home = (await page.$eval(control("Form2", "Label3"), e => e.href)).split("#")[0];
+    const others = [...seen.requests].filter(r => r !== pageUrl && r !== home && !r.startsWith("data:"));
+    ok(!others.length, `requests beyond the page: ${others.length ? others : "none"}`);
+    ok(!seen.problems.length, `no console error or warning: ${seen.problems.length ? seen.problems : "none"}`);
+
+    await driveScales(page);
+}
+
+// Each designed pixel a square of whole device pixels (the ratio rounded up),
+// and on a phone the window fits the width and works by touch.
+async function driveScales(page) {
+    for (const [width, height, ratio, phone] of [[800, 600, 1, false], [800, 600, 1.5, false], [800, 600, 2, false],
+                                                  [360, 640, 3, true]]) {
+        await page.setViewport({ width, height, deviceScaleFactor: ratio, isMobile: phone, hasTouch: phone });
+        await page.goto(pageUrl);
+        await ready(page);
+        const [wide, fits] = await page.evaluate(() => [
+            document.querySelector("#Form1 .client").getBoundingClientRect().width * devicePixelRatio,
+            document.documentElement.scrollWidth <= innerWidth]);
+        const whole = Math.ceil(ratio);
+        ok(Math.abs(wide - 252 * whole) < 0.5 && fits, `at ${width}x${height}, ratio ${ratio}: the client area `
+           + `${wide} device pixels wide (252 x ${whole}), no sideways scrolling: ${fits}`);
+    }
+    // On the phone, a tap on the button with no names gives the message.
+    const box = await (await page.$('#Form1 [data-control="Button1"]')).boundingBox();
+    await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+    ok(await waitFor(() => page.$eval("#Message", e => e.open)), "on the phone, a tap on the button works");
+    await page.setViewport({ width: 800, height: 600 });
+}
+
+// 退出: the window goes, and the tab with it where the browser lets the page
+// close it (Chromium: a tab a script opened; Firefox under automation: any).
+async function driveExit(page) {
+    await page.goto(pageUrl);
+    await ready(page);
+    await page.keyboard.down("Alt");
+    await page.keyboard.press("s");
+    await page.keyboard.up("Alt");
+    // The tab may close between the key's press and its release.
+    await page.keyboard.press("x").catch(() => {});
+    const hidden = () => page.$eval("#Form1", e => !e.checkVisibility()).catch(() => page.isClosed());
+    ok(await waitFor(async () => page.isClosed() || await hidden()),
+       `Alt+S, X: the window goes${page.isClosed() ? ", and its tab" : ", the tab stays"}`);
+    const opener = await browser.newPage();
+    await opener.goto(pageUrl);
+    const opened = new Promise(found => browser.once("targetcreated", target => found(target.page())));
+    await opener.evaluate(url => { window.open(url, "_blank", "popup"); }, pageUrl);
+    const child = await opened;
+    await child.waitForFunction(() => document.body.dataset.ready === "true", { timeout: 5000 });
+    await child.bringToFront();
+    await child.click('#Form1 [data-control="N1"]');
+    await child.click('#Form1 [data-control="x1"]');
+    ok(await waitFor(() => child.isClosed()), "系统 > 退出 by mouse closes a tab a script opened");
+    await opener.close();
+}
+
+async function driveSite(page) {
+    const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
+                    ".png": "image/png", ".webmanifest": "application/manifest+json" };
+    const server = createServer((request, response) => {
+        const path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname)).replace(/^\/+/, "");
+        const file = join(site, path === "" ? "index.html" : path);
+        try {
+            const body = readFileSync(file);
+            response.writeHead(200, { "Content-Type": types[extname(file)] ?? "application/octet-stream" });
+            response.end(body);
+        } catch {
+            response.writeHead(404).end();
+        }
+    });
+    await new Promise(listening => server.listen(0, "127.0.0.1", listening));
+    const origin = `http://127.0.0.1:${server.address().port}`;
+    const seen = watch(page);
+    const verdict = async () => {
+        await page.$eval('#Form1 [data-control="Edit1"]', e => { e.value = "张三"; });
+        await page.$eval('#Form1 [data-control="Edit2"]', e => { e.value = "李四"; });
+        await page.click('#Form1 [data-control="Button1"]');
+        return page.$eval('#Form1 [data-control="Label3"]', e => e.textContent);
+    };
+    await page.goto(`${origin}/`);
+    ok(await ready(page) && await verdict() === "水火不相容 ", `the site from ${origin}: a verdict`);
+    const kept = await page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        for (let i = 0; i < 100; ++i) {
+            const names = await caches.keys();
+            if (names.length && (await (await caches.open(names[0])).keys()).length >= 8)
+                return true;
+            await new Promise(wake => setTimeout(wake, 50));
+        }
+        return false;
+    });
+    ok(kept, "its service worker keeps its files");
+    await new Promise(closed => { server.close(closed); server.closeAllConnections(); });
+    await page.reload();
+    ok(await ready(page) && await verdict() === "水火不相容 ", "reloaded with the server stopped, it still works");
+    const others = [...seen.requests].filter(r => !r.startsWith(`${origin}/`) && !r.startsWith("data:"));
+    ok(seen.requests.size && !others.length, `the site's requests beyond its own files: ${others.length ? others : "none"}`);
+    ok(!seen.problems.length, `no console error or warning from the site: ${seen.problems.length ? seen.problems : "none"}`);
+}
