@@ -241,7 +241,8 @@ def window_html(form, texts):
 
 
 def message_html(caption, text):
-    return (f'<dialog class="form message" id="Message" aria-labelledby="Message-caption" '
+    # An alert dialog, as a message box is to screen readers: they read it out as it opens.
+    return (f'<dialog class="form message" id="Message" role="alertdialog" aria-labelledby="Message-caption" '
             f'aria-describedby="Message-text">\n<div class="titlebar" id="Message-caption"><span>{esc(caption)}</span></div>\n'
             f'<p id="Message-text">{esc(text)}</p>\n<div class="buttons"><button type="button" data-control="OK" '
             f'>确定</button></div>\n</dialog>')

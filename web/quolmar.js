@@ -128,7 +128,9 @@
     }
     control(message, "OK").addEventListener("click", () => message.close());
 
+    let presses = 0;  // a later press cancels what an earlier one still has to show
     button1.addEventListener("click", () => {
+        const before = label3.textContent, press = ++presses;
         image1.hidden = true;
         label3.textContent = "";
         label3.removeAttribute("title");
@@ -137,7 +139,13 @@
             return;
         }
         const verdict = verdictOf(edit1.value, edit2.value);
-        label3.textContent = verdict.text;
+        // The same verdict again comes two frames after the line is emptied: a
+        // screen reader tells a live region's changes, and would tell none,
+        // where the desktop programs say it again.
+        if (verdict.text !== before)
+            label3.textContent = verdict.text;
+        else
+            requestAnimationFrame(() => requestAnimationFrame(() => press === presses && (label3.textContent = verdict.text)));
         if (verdict.special) {
             image1.hidden = false;
             heartTicks = 0;

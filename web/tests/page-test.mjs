@@ -180,7 +180,7 @@ async function drive(page, linux) {
         ok(await active() === "Message/OK", `${when}: its one button has the focus`);
         const read = await accessibilityOf(page, "#Message");
         if (read)
-            ok(read.role === "dialog" && read.name === "Quolmar器" && read.description === "请输入姓名！",
+            ok(read.role === "alertdialog" && read.name === "Quolmar器" && read.description === "请输入姓名！",
                `${when}: to a screen reader ${read.role} "${read.name}" "${read.description}"`);
         await keys("Enter");
         ok(await waitFor(async () => !await isOpen("Message")), `${when}: Return closes it`);
@@ -212,6 +212,16 @@ async function drive(page, linux) {
                `${name1} + ${name2}: the working on hover "${title}"` + (read ? `, as the line's description "${read.description}"` : ""));
         }
     }
+
+    // The same verdict again: the line empties, then says it again (a screen
+    // reader tells only a change).
+    await page.$eval(control("Form1", "Label3"), e => {
+        window.lineChanges = [];
+        new MutationObserver(() => lineChanges.push(e.textContent)).observe(e, { childList: true });
+    });
+    await page.click(control("Form1", "Button1"));
+    const again = await waitFor(() => page.evaluate(() => lineChanges.at(-1) === "情投意合" && lineChanges), 1);
+    ok(again && again[0] === "" && again.length === 2, `the same verdict again, said anew: ${show(again)}`);
 
     // Return in a name field calculates nothing; Return and Space on the button do.
     await fill("Edit1", "李四");
