@@ -23,6 +23,9 @@ VERDICTS = [
 # text field "text" (in a Qt window) or "entry" (in a page).
 BUTTON = r"Quolmar (push )?button"
 FIRST_FIELD = r"你的姓名: (text|entry)"
+# The About window by its title, with its role where Orca says it: in a page,
+# Orca 48 says none.
+ABOUT = r"关于( dialog)? "
 # In a page Orca says a live region's new text only if it is not the text it
 # said last, and logs this when it keeps silent.
 DUPLICATE = "Event is believed to be duplicate message"
@@ -32,7 +35,7 @@ failures = []
 
 
 def check(what, condition):
-    print(("ok: " if condition else "FAIL: ") + what)
+    print(("ok: " if condition else "FAIL: ") + what, flush=True)
     if not condition:
         failures.append(what)
 
@@ -81,7 +84,7 @@ def hear_the_program(speech):
         keys("alt+h")
         speech.wait_for(r"关于\(a\)")
         keys("a")
-        said = speech.wait_for("关于 dialog", 10)
+        said = speech.wait_for(ABOUT, 10)
         if not said[-1].startswith("(nothing"):
             break
         keys("Escape")
@@ -91,7 +94,7 @@ def hear_the_program(speech):
     said += speech.silence(1)  # time for a repeat to be heard
     heard = " ".join(said)
     check(f"the About window opens with its texts: {said}",
-          heard.startswith("关于 dialog") and re.search(r"Quolmar器: Version[\d.]+ Kelvarun 出品，博君一笑。", heard)
+          re.match(ABOUT, heard) and re.search(r"Quolmar器: Version[\d.]+ Kelvarun 出品，博君一笑。", heard)
           and heard.count("博君一笑") == 1)
     keys("Return")
 

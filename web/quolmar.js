@@ -124,6 +124,15 @@
     };
     for (const dialog of [form2, message]) {
         dialog.addEventListener("cancel", event => event.preventDefault());  // Esc closes nothing
+        // Return on the window itself presses its default button, as in a
+        // desktop dialog: a screen reader may put the focus on the window
+        // (Orca 48 does, reading the message).
+        dialog.addEventListener("keydown", event => {
+            if (event.key === "Enter" && event.target === dialog) {
+                event.preventDefault();
+                dialog.close();
+            }
+        });
         dialog.addEventListener("close", () => dialog.returnFocus && dialog.returnFocus.focus());
     }
     control(message, "OK").addEventListener("click", () => message.close());

@@ -173,7 +173,7 @@ async function drive(page, linux) {
     ok(show(order) === show(["Form1/Edit1", "Form1/Edit2", "Form1/Button1"]), `Tab goes ${order}`);
 
     // An empty name: the message, its one button focused, Return closes it.
-    const answered = async (when, focusBack) => {
+    const answered = async (when, focusBack, onTheWindow = false) => {
         const shown = await waitFor(() => isOpen("Message"));
         const said = shown ? [await text("#Message-caption"), await text("#Message-text")] : [];
         ok(show(said) === show(["Quolmar器", "请输入姓名！"]), `${when}: the message ${show(said)}`);
@@ -182,6 +182,10 @@ async function drive(page, linux) {
         if (read)
             ok(read.role === "alertdialog" && read.name === "Quolmar器" && read.description === "请输入姓名！",
                `${when}: to a screen reader ${read.role} "${read.name}" "${read.description}"`);
+        if (onTheWindow) {  // where Orca 48 puts the focus as it reads the message
+            await page.$eval("#Message", e => e.focus());
+            ok(await active() === "Message/DIALOG", `${when}: the focus on the message itself`);
+        }
         await keys("Enter");
         ok(await waitFor(async () => !await isOpen("Message")), `${when}: Return closes it`);
         ok(await line() === "" && !await isShown(control("Form1", "Image1")),
@@ -193,7 +197,7 @@ async function drive(page, linux) {
     await fill("Edit1", "张三");
     await page.focus(control("Form1", "Button1"));
     await keys(" ");
-    await answered("the second name empty, Space on the button", "Form1/Button1");
+    await answered("the second name empty, Space on the button", "Form1/Button1", true);
 
     // Verdicts, and their working on hover and as the line's description.
     for (const [name1, name2, verdict, working] of [
