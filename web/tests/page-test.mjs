@@ -217,6 +217,15 @@ async function drive(page, linux) {
         }
     }
 
+    // Both fields full (32,767 hanzi each, put in at once: typed, they would
+    // take minutes), past what the engine's memory holds at start.
+    await page.$eval(control("Form1", "Edit1"), e => { e.value = "张".repeat(e.maxLength); });
+    await page.$eval(control("Form1", "Edit2"), e => { e.value = "李".repeat(e.maxLength); });
+    await page.click(control("Form1", "Button1"));
+    const full = [await line(), await page.$eval(control("Form1", "Label3"), e => e.title)];
+    ok(show(full) === show(["亲密无间", "你的姓名：229369 画　别人的姓名：229369 画　相差 0 画"]), `two full fields: ${show(full)}`);
+    await calculate("😀", "张三");
+
     // The same verdict again: the line empties, then says it again (a screen
     // reader tells only a change).
     await page.$eval(control("Form1", "Label3"), e => {
