@@ -252,14 +252,18 @@
 
     // Each designed pixel a square of whole device pixels: the device pixel
     // ratio rounded up, as on the desktop, but never wider than the screen.
+    // Set in the frame before the first paint: Firefox takes milliseconds to
+    // answer the screen's ratio and width while the page is still loading.
     const scale = () => {
         const whole = Math.max(1, Math.ceil(window.devicePixelRatio - 0.001));
-        const fits = Math.max(1, Math.floor(window.innerWidth * window.devicePixelRatio / form1.dataset.width)) /
-            window.devicePixelRatio;
-        document.documentElement.style.setProperty("--scale", Math.min(whole / window.devicePixelRatio, fits));
+        const fits = Math.max(1, Math.floor(window.innerWidth * window.devicePixelRatio / form1.dataset.width));
+        const value = String(Math.min(whole, fits) / window.devicePixelRatio);
+        const root = document.documentElement.style;
+        if ((root.getPropertyValue("--scale") || "1") !== value)  // the style sheet's is 1
+            root.setProperty("--scale", value);
     };
     window.addEventListener("resize", scale);
-    scale();
+    requestAnimationFrame(scale);
     document.body.dataset.ready = "true";
     performance.mark("ready");  // for measuring start-up
     // The GBK table when the browser is idle after the first paint: Firefox's

@@ -409,15 +409,18 @@ async function drive(page, linux) {
 // Each designed pixel a square of whole device pixels (the ratio rounded up),
 // and on a phone the window fits the width and works by touch.
 async function driveScales(page) {
-    for (const [width, height, ratio, phone] of [[800, 600, 1, false], [800, 600, 1.5, false], [800, 600, 2, false],
-                                                  [360, 640, 3, true]]) {
+    // Each row: the viewport, its ratio, a phone or not, and the whole factor
+    // that fits (a window 2 x 254 device pixels wide is too wide for 300 x 1.5).
+    for (const [width, height, ratio, phone, whole] of [[800, 600, 1, false, 1], [800, 600, 1.5, false, 2],
+                                                         [800, 600, 2, false, 2], [300, 600, 1.5, false, 1],
+                                                         [360, 640, 3, true, 3]]) {
         await page.setViewport({ width, height, deviceScaleFactor: ratio, isMobile: phone, hasTouch: phone });
         await page.goto(pageUrl);
         await ready(page);
+        await page.evaluate(() => new Promise(shown => requestAnimationFrame(() => requestAnimationFrame(shown))));
         const [wide, fits] = await page.evaluate(() => [
             document.querySelector("#Form1 .client").getBoundingClientRect().width * devicePixelRatio,
             document.documentElement.scrollWidth <= innerWidth]);
-        const whole = Math.ceil(ratio);
         ok(Math.abs(wide - 252 * whole) < 0.5 && fits, `at ${width}x${height}, ratio ${ratio}: the client area `
            + `${wide} device pixels wide (252 x ${whole}), no sideways scrolling: ${fits}`);
     }
