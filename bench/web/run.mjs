@@ -15,7 +15,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { gzipSync } from "node:zlib";
-import puppeteer from "../../web/tests/node_modules/puppeteer-core/lib/esm/puppeteer/puppeteer-core.js";
+import { browserNames, launch } from "../../web/tests/browsers.mjs";
 
 const ROUNDS = 30;
 const median = values => {
@@ -31,16 +31,11 @@ const bare = join(work, "bare.html");
 writeFileSync(bare, html.replace(/<script type="application\/wasm-base64".*?<\/script>/s, "")
     .replace(/<script>.*?<\/script>/gs, ""));
 
-const browsers = {
-    Chromium: { executablePath: "/usr/bin/chromium",
-                args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-                       "--disable-component-update", "--disable-sync"] },
-    Firefox: { browser: "firefox", executablePath: "/usr/bin/firefox-esr" },
-};
 const rows = [];
 try {
-    for (const [name, options] of Object.entries(browsers)) {
-        const browser = await puppeteer.launch({ headless: true, userDataDir: join(work, name), ...options });
+    for (const which of browserNames) {
+        const name = { chromium: "Chromium", firefox: "Firefox" }[which];
+        const browser = await launch(which, join(work, name));
         try {
             const tab = await browser.newPage();
             const times = { bare: [], page: [] };

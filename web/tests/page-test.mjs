@@ -20,7 +20,7 @@ import { createServer } from "node:http";
 import { tmpdir } from "node:os";
 import { extname, join, normalize } from "node:path";
 import { pathToFileURL } from "node:url";
-import puppeteer from "puppeteer-core";
+import { browserNames, launch } from "./browsers.mjs";
 
 let failures = 0, successes = 0;
 const ok = (condition, what) => {
@@ -40,16 +40,7 @@ const waitFor = async (condition, seconds = 5) => {
 const show = value => JSON.stringify(value);
 
 const [which, pagePath, site, dumper] = process.argv.slice(2);
-const launchOptions = {
-    chromium: {
-        executablePath: "/usr/bin/chromium",
-        // Without the background-networking flags Chromium reaches out at start.
-        args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-               "--disable-component-update", "--disable-sync", "--window-size=800,600"],
-    },
-    firefox: { browser: "firefox", executablePath: "/usr/bin/firefox-esr" },
-}[which];
-if (!launchOptions) {
+if (!browserNames.includes(which)) {
     console.error(`page-test: no browser ${which}`);
     process.exit(2);
 }
@@ -61,8 +52,7 @@ let browser;
 try {
     execFileSync(dumper, [`${work}/linux`]);
     const linux = readFileSync(`${work}/linux`);
-    browser = await puppeteer.launch({ headless: true, userDataDir: `${work}/profile`, ...launchOptions,
-                                       defaultViewport: { width: 800, height: 600 } });
+    browser = await launch(which, `${work}/profile`, { defaultViewport: { width: 800, height: 600 } });
     await drive(await browser.newPage(), linux);
     await driveSite(await browser.newPage());
     await driveExit(await browser.newPage());

@@ -1,31 +1,29 @@
 // SPDX-License-Identifier: MIT
 // Screenshots of the page for docs/: in Chromium at 100 % and 200 %, on a
-// phone, and in Firefox at 100 %, each after a verdict (the heart's among them).
+// phone, and the same in Firefox, each after a verdict (the heart's among them).
 //     node web/tests/screenshots.mjs build/web/quolmar.html docs
 import { mkdtempSync, realpathSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
-import puppeteer from "puppeteer-core";
+import { launch } from "./browsers.mjs";
 
 const [page, folder] = process.argv.slice(2);
 const url = pathToFileURL(realpathSync(page)).href;
 const work = mkdtempSync(join(tmpdir(), "page-shots-"));
-const browsers = {
-    chromium: { executablePath: "/usr/bin/chromium", args: ["--no-sandbox", "--disable-gpu", "--no-first-run",
-                "--disable-background-networking", "--disable-component-update", "--disable-sync", "--hide-scrollbars"] },
-    firefox: { browser: "firefox", executablePath: "/usr/bin/firefox-esr" },
-};
 const shots = [
     ["chromium", "web-desktop-1x.png", { width: 400, height: 300, deviceScaleFactor: 1 }, "张三", "李四"],
     ["chromium", "web-desktop-2x.png", { width: 400, height: 300, deviceScaleFactor: 2 }, "Tarvel", "Mirenna"],
     ["chromium", "web-phone.png", { width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
      "王小明", "Tom"],
     ["firefox", "web-firefox-1x.png", { width: 400, height: 300, deviceScaleFactor: 1 }, "Tarvel", "Mirenna"],
+    ["firefox", "web-firefox-2x.png", { width: 400, height: 300, deviceScaleFactor: 2 }, "张三", "李四"],
+    ["firefox", "web-firefox-phone.png", { width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+     "王小明", "Tom"],
 ];
 try {
     for (const [which, file, viewport, name1, name2] of shots) {
-        const browser = await puppeteer.launch({ headless: true, userDataDir: join(work, file), ...browsers[which] });
+        const browser = await launch(which, join(work, file));
         try {
             const tab = await browser.newPage();
             await tab.setViewport(viewport);

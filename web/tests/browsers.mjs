@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+// How the tests, screenshots and benchmarks start Debian's browsers, headless,
+// through puppeteer-core: Chromium over the DevTools protocol, Firefox ESR over
+// WebDriver BiDi.
+import puppeteer from "puppeteer-core";
+
+const options = {
+    chromium: {
+        executablePath: "/usr/bin/chromium",
+        // Without the background-networking flags Chromium reaches out at start.
+        args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+               "--disable-component-update", "--disable-sync", "--hide-scrollbars"],
+    },
+    firefox: { browser: "firefox", executablePath: "/usr/bin/firefox-esr" },
+};
+export const browserNames = Object.keys(options);
+
+// The browser by name ("chromium" or "firefox"), with a profile in `profile`.
+export function launch(name, profile, more = {}) {
+    if (!options[name])
+        throw new Error(`no browser ${name}`);
+    return puppeteer.launch({ headless: true, userDataDir: profile, ...options[name], ...more });
+}
