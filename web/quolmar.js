@@ -252,8 +252,8 @@
 
     // Each designed pixel a square of whole device pixels: the device pixel
     // ratio rounded up, as on the desktop, but never wider than the screen.
-    // Set in the frame before the first paint: Firefox takes milliseconds to
-    // answer the screen's ratio and width while the page is still loading.
+    // Set in the frame before the first paint, where the layout that reading
+    // the screen's width asks for is done anyway, not while the page loads.
     const scale = () => {
         const whole = Math.max(1, Math.ceil(window.devicePixelRatio - 0.001));
         const fits = Math.max(1, Math.floor(window.innerWidth * window.devicePixelRatio / form1.dataset.width));
