@@ -73,6 +73,12 @@ function watch(page) {
     return seen;
 }
 
+async function chord(page, modifier, key) {
+    await page.keyboard.down(modifier);
+    await page.keyboard.press(key);
+    await page.keyboard.up(modifier);
+}
+
 async function ready(page) {
     return page.waitForFunction(() => document.body.dataset.ready === "true", { timeout: 5000 })
         .then(() => true, () => false);
@@ -109,11 +115,6 @@ async function drive(page, linux) {
     const isOpen = id => page.$eval(`#${id}`, e => e.open);
     const isShown = selector => page.$eval(selector, e => e.checkVisibility());
     const keys = async (...names) => { for (const name of names) await page.keyboard.press(name); };
-    const chord = async (modifier, key) => {
-        await page.keyboard.down(modifier);
-        await page.keyboard.press(key);
-        await page.keyboard.up(modifier);
-    };
     const fill = async (name, value) => {  // select what is there and type over it
         await page.click(control("Form1", name), { count: 3 });
         await page.keyboard.press("Backspace");
@@ -301,7 +302,7 @@ async function drive(page, linux) {
     const menu = async () => page.evaluate(() => [...document.querySelectorAll("#Form1 [aria-expanded=true]")]
         .map(e => e.dataset.control).join());
     await page.focus(control("Form1", "Edit2"));
-    await chord("Alt", "s");
+    await chord(page, "Alt", "s");
     ok(await menu() === "N1" && await active() === "Form1/x1", `Alt+S opens 系统 on 退出: ${await menu()} ${await active()}`);
     await keys("ArrowRight");
     ok(await menu() === "N2" && await active() === "Form1/a1", `→ goes to 帮助 on 关于: ${await menu()} ${await active()}`);
@@ -311,7 +312,7 @@ async function drive(page, linux) {
     ok(await menu() === "" && await active() === "Form1/N1", `Esc closes the menu, 系统 kept: ${await active()}`);
     await keys("Escape");
     ok(await active() === "Form1/Edit2", `Esc again leaves the menu bar, the focus back: ${await active()}`);
-    await chord("Alt", "h");
+    await chord(page, "Alt", "h");
     await keys("Enter");
     ok(await waitFor(() => isOpen("Form2")), "Alt+H, Return: the About window opens");
     await page.click(control("Form2", "Button1"));
@@ -319,7 +320,7 @@ async function drive(page, linux) {
 
     // The About window by its access keys.
     await page.focus(control("Form1", "Edit1"));
-    await chord("Alt", "h");
+    await chord(page, "Alt", "h");
     await page.keyboard.press("a");
     ok(await waitFor(() => isOpen("Form2")), "Alt+H, A: the About window opens");
     const about = {};
@@ -352,7 +353,7 @@ async function drive(page, linux) {
     await page.click(control("Form2", "Button1"));
     ok(await waitFor(async () => !await isOpen("Form2")) && await active() === "Form1/Edit1",
        `确  定 closes it, the focus back where it was: ${await active()}`);
-    await chord("Alt", "h");
+    await chord(page, "Alt", "h");
     await page.keyboard.press("a");
     ok(await waitFor(() => isOpen("Form2")) && await active() === "Form2/Button1",
        "shown again, the same, on 确  定");
@@ -426,9 +427,7 @@ async function driveScales(page) {
 async function driveExit(page) {
     await page.goto(pageUrl);
     await ready(page);
-    await page.keyboard.down("Alt");
-    await page.keyboard.press("s");
-    await page.keyboard.up("Alt");
+    await chord(page, "Alt", "s");
     // The tab may close between the key's press and its release.
     await page.keyboard.press("x").catch(() => {});
     const hidden = () => page.$eval("#Form1", e => !e.checkVisibility()).catch(() => page.isClosed());
@@ -439,7 +438,7 @@ async function driveExit(page) {
     const opened = new Promise(found => browser.once("targetcreated", target => found(target.page())));
     await opener.evaluate(url => { window.open(url, "_blank", "popup"); }, pageUrl);
     const child = await opened;
-    await child.waitForFunction(() => document.body.dataset.ready === "true", { timeout: 5000 });
+    await ready(child);
     await child.bringToFront();
     await child.click('#Form1 [data-control="N1"]');
     await child.click('#Form1 [data-control="x1"]');
