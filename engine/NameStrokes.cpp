@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <limits>
 
+#include "Gbk.h"
+
 namespace quolmar {
 
 namespace {
@@ -63,6 +65,31 @@ std::int32_t GetNameStrokes(std::string_view name) noexcept
         pairs -= block;
     }
     return static_cast<std::int32_t>(sum);
+}
+
+std::int32_t GetNameStrokes(std::u16string_view name) noexcept
+{
+    const PairWeights& weights = GetPairWeights();
+    std::uint64_t sum = 0;  // 30 a pair: no name that fits in memory overflows it
+    int pending = -1;       // a byte still waiting for its partner
+    GetGbkCodes(name, [&](GbkCode code) {
+        if (code <= 0xFF) {
+            if (pending < 0) {
+                pending = code;
+            } else {
+                sum += weights[static_cast<std::size_t>(pending) << 8 | code];
+                pending = -1;
+            }
+        } else if (pending < 0) {
+            sum += weights[code];
+        } else {  // a byte out of step: the lead ends one pair, the trail starts the next
+            sum += weights[static_cast<std::size_t>(pending) << 8 | code >> 8];
+            pending = code & 0xFF;
+        }
+    });
+    if (pending >= 0)
+        sum += weights[static_cast<std::size_t>(pending) << 8];
+    return static_cast<std::int32_t>(std::min<std::uint64_t>(sum, MaxScore));
 }
 
 }  // namespace quolmar

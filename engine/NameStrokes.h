@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The stroke score of a name given as GBK bytes.
+// The stroke score of a name: its GBK bytes, two at a time.
 
 #include <cstdint>
 #include <string_view>
@@ -30,5 +30,9 @@ constexpr std::int32_t GetPairStrokes(unsigned char lead, unsigned char trail) n
 // 143 million bytes of hanzi) scores INT32_MAX, so scores are never negative and
 // the difference of two scores always fits in 32 bits.
 std::int32_t GetNameStrokes(std::string_view name) noexcept;
+
+// The same for a name as typed: its bytes in code page 936 (Gbk.h), walked as
+// they are converted, with no copy of them made.
+std::int32_t GetNameStrokes(std::u16string_view name) noexcept;
 
 }  // namespace quolmar

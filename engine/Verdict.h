@@ -35,4 +35,9 @@ std::string_view GetRelationLabel(std::uint64_t difference) noexcept;
 // The built-in pair is recognised before anything is scored.
 Verdict GetVerdict(std::string_view name1, std::string_view name2) noexcept;
 
+// The whole rule for two names as typed (UTF-16): each converted to code page
+// 936 (Gbk.h), then as above.
+bool IsBuiltInPair(std::u16string_view name1, std::u16string_view name2) noexcept;
+Verdict GetVerdict(std::u16string_view name1, std::u16string_view name2) noexcept;
+
 }  // namespace quolmar

@@ -6,7 +6,6 @@
 
 #include "Announcement.h"
 #include "DesignedSize.h"
-#include "Gbk.h"
 #include "HeartAnimation.h"
 #include "ShowMessage.h"
 #include "Unit2.h"
@@ -18,6 +17,12 @@ namespace {
 QString FromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The text as Qt holds it, UTF-16, which the engine takes as it is.
+std::u16string_view Utf16(const QString& text)
+{
+    return {QStringView(text).utf16(), static_cast<std::size_t>(text.size())};
 }
 
 }  // namespace
@@ -57,8 +62,7 @@ void TForm1::Button1Click()
         quolmar::ShowMessage(ui->Button1->property("emptyNameMessage").toString());
         return;
     }
-    const quolmar::Verdict verdict = quolmar::GetVerdict(quolmar::ToGbk(ui->Edit1->text()),
-                                                         quolmar::ToGbk(ui->Edit2->text()));
+    const quolmar::Verdict verdict = quolmar::GetVerdict(Utf16(ui->Edit1->text()), Utf16(ui->Edit2->text()));
     ui->Label3->setText(FromUtf8(verdict.text));
     if (verdict.kind == quolmar::VerdictKind::Ordinary)  // how it came about, on hover
         ui->Label3->setToolTip(ui->Label3->property("workingToolTip").toString().arg(

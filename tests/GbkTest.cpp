@@ -1,71 +1,46 @@
 // SPDX-License-Identifier: MIT
-// Typed text to GBK bytes, as the engine receives it.
-#include <QStringEncoder>
-#include <QTest>
+// Typed text to the bytes of code page 936, as the engine scores it.
+#include <gtest/gtest.h>
+
+#include <string>
 
 #include "Gbk.h"
 
-class GbkTest : public QObject {
-    Q_OBJECT
+using namespace quolmar;
 
-private slots:
-    void encodes_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QByteArray>("gbk");
-        QTest::newRow("empty") << QString() << QByteArray();
-        QTest::newRow("ASCII") << "Tom 1" << QByteArray("Tom 1");
-        QTest::newRow("张三") << "张三" << QByteArray("\xD5\xC5\xC8\xFD");
-        QTest::newRow("full-width comma") << "，" << QByteArray("\xA3\xAC");
-        QTest::newRow("GBK beyond GB2312") << "丂" << QByteArray("\x81\x40");
-        QTest::newRow("euro sign, one byte") << "€" << QByteArray("\x80");
-        QTest::newRow("emoji") << "a😀b" << QByteArray("a?b");
-        QTest::newRow("beyond GBK") << "𠀀" << QByteArray("?");
-        QTest::newRow("lone high surrogate") << QString(QChar(0xD800)) + "张" << QByteArray("?\xD5\xC5");
-        QTest::newRow("lone low surrogate") << "a" + QString(QChar(0xDC00)) << QByteArray("a?");
-        QTest::newRow("lone high surrogate at the end") << "a" + QString(QChar(0xD800)) << QByteArray("a?");
-        QTest::newRow("emoji, mark and hanzi") << "😀\u200F张😀" << QByteArray("??\xD5\xC5?");
-        QTest::newRow("zero character") << QString(QChar(0)) << QByteArray(1, '\0');
-        // ICU would drop these silently; each still stands for one character.
-        QTest::newRow("right-to-left mark") << QString(QChar(0x200F)) << QByteArray("?");
-        QTest::newRow("zero-width space in a name") << "张" + QString(QChar(0x200B)) + "三"
-                                                    << QByteArray("\xD5\xC5?\xC8\xFD");
-        QTest::newRow("emoji with variation selector") << "❤️" << QByteArray("??");
-    }
+TEST(Gbk, Converts)
+{
+    const struct { std::u16string_view text; std::string_view gbk; const char* what; } cases[] = {
+        {u"", "", "empty"},
+        {u"Tom 1", "Tom 1", "ASCII"},
+        {u"张三", "\xD5\xC5\xC8\xFD", "GB2312 hanzi"},
+        {u"，", "\xA3\xAC", "full-width comma"},
+        {u"·—", "\xA1\xA4\xA1\xAA", "where GBK parts from GB2312"},
+        {u"丂", "\x81\x40", "first ideograph beyond GB2312"},
+        {u"龥", "\xFD\x9B", "last ideograph, U+9FA5"},
+        {u"\xF92C", "\xFD\x9C", "compatibility ideograph U+F92C"},
+        {u"€", "\x80", "euro sign, one byte"},
+        {u"\xF8F5", "\xFF", "U+F8F5, one byte"},
+        {u"\xE000\xE4C5\xE4C6\xE766\xE864", "\xAA\xA1\xFE\xFE\xA1\x40\xA2\xAB\xFE\xA0", "private use area"},
+        {u"\xE865", "?", "past the private use it maps"},
+        {u"a\U0001F600b", "a?b", "emoji: one '?' for the pair"},
+        {u"\U00020000", "?", "beyond GBK"},
+        {u"\xD800张", "?\xD5\xC5", "lone high surrogate"},
+        {u"a\xDC00", "a?", "lone low surrogate"},
+        {u"a\xD800", "a?", "lone high surrogate at the end"},
+        {u"\xDC00\xD800", "??", "a pair in the wrong order"},
+        {std::u16string_view(u"\0", 1), std::string_view("\0", 1), "NUL"},
+        {u"\x200F", "?", "right-to-left mark"},
+        {u"张\x200B三", "\xD5\xC5?\xC8\xFD", "zero-width space in a name"},
+        {u"❤️", "??", "heart and variation selector"},
+        {u"ä", "?", "no best fit: not an 'a'"},
+        {u"\x30FB", "?", "katakana middle dot: 936 has none"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ToGbk(c.text), c.gbk) << c.what;
+}
 
-    // Every character ICU drops without a word still becomes one '?': checked
-    // over the whole Basic Multilingual Plane, next to a hanzi.
-    void noCharacterIsDropped()
-    {
-        QStringEncoder icu("GBK", QStringConverter::Flag::Stateless);
-        int dropped = 0;
-        for (char32_t c = 1; c <= 0xFFFF; ++c) {
-            if (c >= 0xD800 && c <= 0xDFFF)
-                continue;
-            const QString character{QChar(char16_t(c))};
-            if (!QByteArray(icu.encode(character)).isEmpty())
-                continue;
-            ++dropped;
-            const std::string bytes = quolmar::ToGbk("张" + character);
-            QVERIFY2(bytes == "\xD5\xC5?", qPrintable(QString::number(uint(c), 16)));
-        }
-        QVERIFY(dropped > 0);  // ICU still drops some: the check means something
-    }
-
-    void encodes()
-    {
-        QFETCH(QString, text);
-        QFETCH(QByteArray, gbk);
-        const std::string bytes = quolmar::ToGbk(text);
-        QCOMPARE(QByteArray(bytes.data(), qsizetype(bytes.size())), gbk);
-    }
-
-    void longTextEncodesWhole()
-    {
-        const QString text = QString("张").repeated(32767);
-        QCOMPARE(quolmar::ToGbk(text).size(), 2u * 32767);
-    }
-};
-
-QTEST_GUILESS_MAIN(GbkTest)
-#include "GbkTest.moc"
+TEST(Gbk, LongTextConvertsWhole)
+{
+    EXPECT_EQ(ToGbk(std::u16string(32767, u'张')).size(), 2u * 32767);
+}

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "Gbk.h"
 #include "NameStrokes.h"
 
 using namespace quolmar;
@@ -73,4 +74,24 @@ TEST(NameStrokes, SaturatesInsteadOfOverflowing)
     EXPECT_EQ(GetNameStrokes(name), max);
     name.resize(name.size() - 4);
     EXPECT_EQ(GetNameStrokes(name), max - 30 - 7);
+}
+
+// As typed, a name scores what its bytes score: the walk keeps the pairing when
+// a one-byte character puts everything after it out of step.
+TEST(NameStrokes, AsTypedScoresItsBytes)
+{
+    const struct { std::u16string_view name; std::int32_t score; } cases[] = {
+        {u"", 0},
+        {u"张三", 10},
+        {u"a张", 2},         // (61 D5) (C5 00)
+        {u"张a三", 7 + 1 + 1},  // (D5 C5) (61 C8) (FD 00)
+        {u"€张", 1 + 1},     // (80 D5) (C5 00)
+        {std::u16string_view(u"\0张", 2), 2},
+        {u"\U0001F600张", 1 + 1},  // (3F D5) (C5 00)
+        {u"\xD800张", 2},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GetNameStrokes(c.name), GetNameStrokes(ToGbk(c.name))) << c.name.size();
+        EXPECT_EQ(GetNameStrokes(c.name), c.score) << c.name.size();
+    }
 }

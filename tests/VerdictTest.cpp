@@ -5,10 +5,23 @@
 #include <limits>
 #include <iterator>
 
+#include "Gbk.h"
 #include "RelationTexts.h"
 #include "Verdict.h"
 
 using namespace quolmar;
+
+namespace {
+
+std::string Utf8(std::u16string_view text)
+{
+    std::string out;
+    for (char16_t unit : text)
+        out += unit < 0x80 ? std::string(1, static_cast<char>(unit)) : "U+" + std::to_string(unit);
+    return out;
+}
+
+}  // namespace
 
 // Every text a verdict can show, exactly: the spaces after entry 2 and before
 // entries 5 and 17 are part of them.
@@ -29,37 +42,45 @@ TEST(Verdict, EveryLabelByDifference)
     EXPECT_EQ(SpecialVerdictText, "甜蜜，相伴一生!");  // a full-width comma, an ASCII mark
 }
 
+// Each case as typed and as its bytes: the two entries agree.
 TEST(Verdict, BuiltInPair)
 {
-    const struct { std::string_view name1, name2; bool builtIn; } cases[] = {
-        {"Tarvel", "Mirenna", true},
-        {"Mirenna", "Tarvel", true},
-        {"Tarvel", "Tarvel", true},
-        {"Mirenna", "Mirenna", true},
-        {"tarvel", "Mirenna", false},
-        {"Tarvel ", "Mirenna", false},
-        {"Tarvel", " Mirenna", false},
-        {"Tarve", "Mirenna", false},
-        {"Tarvel", "", false},
-        {std::string_view("Tarvel\0", 7), "Mirenna", false},
-        {"Tarvel", "\xD5\xC5", false},
+    const struct { std::u16string_view name1, name2; bool builtIn; } cases[] = {
+        {u"Tarvel", u"Mirenna", true},
+        {u"Mirenna", u"Tarvel", true},
+        {u"Tarvel", u"Tarvel", true},
+        {u"Mirenna", u"Mirenna", true},
+        {u"tarvel", u"Mirenna", false},
+        {u"Tarvel ", u"Mirenna", false},
+        {u"Tarvel", u" Mirenna", false},
+        {u"Tarve", u"Mirenna", false},
+        {u"Tarvel", u"", false},
+        {std::u16string_view(u"Tarvel\0", 7), u"Mirenna", false},
+        {u"Tarvel", u"张", false},
+        {u"Ｔａｒｖｅｌ", u"Mirenna", false},  // full width: other bytes
+        {u"Tarvel\U0001F600", u"Mirenna", false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(IsBuiltInPair(c.name1, c.name2), c.builtIn) << c.name1 << " / " << c.name2;
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsBuiltInPair(c.name1, c.name2), c.builtIn) << Utf8(c.name1) << " / " << Utf8(c.name2);
+        EXPECT_EQ(IsBuiltInPair(ToGbk(c.name1), ToGbk(c.name2)), c.builtIn) << Utf8(c.name1) << " / " << Utf8(c.name2);
+    }
 }
 
 TEST(Verdict, OutcomeForTwoNames)
 {
-    const struct { std::string_view name1, name2; Verdict verdict; } cases[] = {
-        {"Tarvel", "Mirenna", {VerdictKind::Special, "甜蜜，相伴一生!"}},
-        {"Mirenna", "Mirenna", {VerdictKind::Special, "甜蜜，相伴一生!"}},
-        {"TARVEL", "Mirenna", {VerdictKind::Ordinary, "永远和你在一起", 3, 4, 1}},  // 3 and 4 pairs of letters
-        {"\xD5\xC5\xC8\xFD", "\xC0\xEE\xCB\xC4", {VerdictKind::Ordinary, "水火不相容 ", 10, 12, 2}},  // 张三 10, 李四 12
-        {"\xC0\xEE\xCB\xC4", "\xD5\xC5\xC8\xFD", {VerdictKind::Ordinary, "水火不相容 ", 12, 10, 2}},  // swapped
-        {"\xCD\xF5\xD0\xA1\xC3\xF7", "a", {VerdictKind::Ordinary, "说你坏话的人", 15, 1, 14}},  // 王小明 15, a 1
-        {"\xEC\xE0\xEC\xE0", "a", {VerdictKind::Ordinary, "关系奇怪", 60, 1, 59}},  // 爨爨 60, a 1
-        {"\xEC\xE0", "\xEC\xE0\xC8\xFD", {VerdictKind::Ordinary, "知心朋友", 30, 33, 3}},  // 30, 爨三 33
+    const struct { std::u16string_view name1, name2; Verdict verdict; } cases[] = {
+        {u"Tarvel", u"Mirenna", {VerdictKind::Special, "甜蜜，相伴一生!"}},
+        {u"Mirenna", u"Mirenna", {VerdictKind::Special, "甜蜜，相伴一生!"}},
+        {u"TARVEL", u"Mirenna", {VerdictKind::Ordinary, "永远和你在一起", 3, 4, 1}},  // 3 and 4 pairs of letters
+        {u"张三", u"李四", {VerdictKind::Ordinary, "水火不相容 ", 10, 12, 2}},
+        {u"李四", u"张三", {VerdictKind::Ordinary, "水火不相容 ", 12, 10, 2}},  // swapped
+        {u"王小明", u"a", {VerdictKind::Ordinary, "说你坏话的人", 15, 1, 14}},
+        {u"爨爨", u"a", {VerdictKind::Ordinary, "关系奇怪", 60, 1, 59}},
+        {u"爨", u"爨三", {VerdictKind::Ordinary, "知心朋友", 30, 33, 3}},
+        {u"a张", u"张", {VerdictKind::Ordinary, " 帮你做事的人", 2, 7, 5}},  // (61 D5) (C5 00)
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(GetVerdict(c.name1, c.name2), c.verdict) << c.name1 << " / " << c.name2;
+    for (const auto& c : cases) {
+        EXPECT_EQ(GetVerdict(c.name1, c.name2), c.verdict) << Utf8(c.name1) << " / " << Utf8(c.name2);
+        EXPECT_EQ(GetVerdict(ToGbk(c.name1), ToGbk(c.name2)), c.verdict) << Utf8(c.name1) << " / " << Utf8(c.name2);
+    }
 }

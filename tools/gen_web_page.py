@@ -5,7 +5,7 @@ programs are built from.
 
     tools/gen_web_page.py --forms forms/Unit1.ui forms/Unit2.ui \\
         --skin resources/skins/Good/skin.qss --engine engine.wasm \\
-        --script web/quolmar.js --gbk web/gbk-exceptions.json \\
+        --script web/quolmar.js \\
         --version 2.0 --home-page https://kelvarun.example --output quolmar.html --site site
 
 The forms give each window and its controls (texts, boxes, font, tab order,
@@ -296,7 +296,6 @@ def main():
     parser.add_argument("--skin", required=True)
     parser.add_argument("--engine", required=True, help="the engine's .wasm")
     parser.add_argument("--script", required=True)
-    parser.add_argument("--gbk", required=True, help="where the browser's GBK and code page 936 part ways")
     parser.add_argument("--version", required=True)
     parser.add_argument("--home-page", required=True)
     parser.add_argument("--output", required=True, help="the page as one file")
@@ -312,9 +311,7 @@ def main():
              + "\n" + box_rules(about_form) + "\n")
     script = open(args.script, encoding="utf-8").read()
     wasm = open(args.engine, "rb").read()
-    exceptions = json.dumps(json.load(open(args.gbk, encoding="utf-8"))["exceptions"], separators=(",", ":"))
-    sources = ", ".join(relative(p) for p in args.forms + [args.skin, args.script, args.gbk])
-    gbk_block = f'<script type="application/json" id="gbk-exceptions">{exceptions}</script>'
+    sources = ", ".join(relative(p) for p in args.forms + [args.skin, args.script])
     forms = (main_form, about_form, about_texts, empty_name, sources)
 
     # One file: everything inside it, its script and style allowed by hash.
@@ -323,7 +320,7 @@ def main():
     head = (f'<meta http-equiv="Content-Security-Policy" content="{policy}">\n'
             f'<link rel="icon" href="{icon("mainicon")}">\n<style>{style}</style>')
     body_end = (f'<script type="application/wasm-base64" id="engine">{base64.b64encode(wasm).decode()}</script>\n'
-                f'{gbk_block}\n<script>{script}</script>')
+                f'<script>{script}</script>')
     with open(args.output, "w", encoding="utf-8", newline="\n") as out:
         out.write(page_html(head, body_end, *forms))
 
@@ -335,7 +332,7 @@ def main():
     head = (f'<meta http-equiv="Content-Security-Policy" content="{policy}">\n'
             '<link rel="icon" href="icon-192.png">\n<link rel="manifest" href="manifest.webmanifest">\n'
             '<link rel="stylesheet" href="quolmar.css">')
-    body_end = f'{gbk_block}\n<script src="quolmar.js"></script>'
+    body_end = '<script src="quolmar.js"></script>'
     manifest = {"name": main_form.caption, "short_name": main_form.caption, "start_url": "./", "scope": "./",
                 "display": "standalone", "background_color": "#ece4d8", "theme_color": "#b8642a", "lang": "zh-CN",
                 "icons": [{"src": f"icon-{side}.png", "sizes": f"{side}x{side}", "type": "image/png"}

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The engine as the page calls it: plain functions over two names written into
-// the module's memory as GBK bytes, and a verdict read back from it.
+// the module's memory as UTF-16 code units, as JavaScript holds them, and a
+// verdict read back one field at a time, so that the page knows no layout.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -10,27 +11,19 @@
 
 namespace {
 
-// Each name field holds at most 32,767 characters, two GBK bytes each at most.
-constexpr std::size_t NameCapacity = 2 * 32767;
-unsigned char names[2][NameCapacity];
+// Each name field holds at most 32,767 code units.
+constexpr std::size_t NameCapacity = 32767;
+char16_t names[2][NameCapacity];
 
-// What the page reads back: the fields in this order, 32 bits each.
-struct Answer {
-    std::int32_t special;  // 1 for the built-in pair
-    std::int32_t strokes1, strokes2;
-    std::uint32_t difference;
-    const char* text;  // UTF-8, not terminated
-    std::uint32_t textLength;
-} answer;
-
+quolmar::Verdict answer{quolmar::VerdictKind::Ordinary, {}};
 std::int32_t heartTicks;
 
 }  // namespace
 
 extern "C" {
 
-// Where the page writes name 0 or name 1, and how much room there is.
-__attribute__((export_name("name_buffer"))) unsigned char* NameBuffer(int which)
+// Where the page writes name 0 or name 1, and how many code units fit.
+__attribute__((export_name("name_buffer"))) char16_t* NameBuffer(int which)
 {
     return names[which != 0];
 }
@@ -40,17 +33,45 @@ __attribute__((export_name("name_capacity"))) std::size_t NameBufferCapacity()
     return NameCapacity;
 }
 
-// The verdict for the two names written, of these lengths in bytes.
-__attribute__((export_name("verdict"))) const Answer* VerdictFor(std::size_t length1, std::size_t length2)
+// The verdict for the two names written, of these lengths in code units; its
+// fields are read with the functions after it.
+__attribute__((export_name("verdict"))) void VerdictFor(std::size_t length1, std::size_t length2)
 {
-    using namespace quolmar;
     const auto view = [](int which, std::size_t length) {
-        return std::string_view(reinterpret_cast<const char*>(names[which]), length < NameCapacity ? length : NameCapacity);
+        return std::u16string_view(names[which], length < NameCapacity ? length : NameCapacity);
     };
-    const Verdict verdict = GetVerdict(view(0, length1), view(1, length2));
-    answer = {verdict.kind == VerdictKind::Special, verdict.strokes1, verdict.strokes2, verdict.difference,
-              verdict.text.data(), static_cast<std::uint32_t>(verdict.text.size())};
-    return &answer;
+    answer = quolmar::GetVerdict(view(0, length1), view(1, length2));
+}
+
+__attribute__((export_name("verdict_special"))) int VerdictSpecial()
+{
+    return answer.kind == quolmar::VerdictKind::Special;
+}
+
+__attribute__((export_name("verdict_strokes1"))) std::int32_t VerdictStrokes1()
+{
+    return answer.strokes1;
+}
+
+__attribute__((export_name("verdict_strokes2"))) std::int32_t VerdictStrokes2()
+{
+    return answer.strokes2;
+}
+
+__attribute__((export_name("verdict_difference"))) std::uint32_t VerdictDifference()
+{
+    return answer.difference;
+}
+
+// The verdict's text: UTF-8, not terminated.
+__attribute__((export_name("verdict_text"))) const char* VerdictText()
+{
+    return answer.text.data();
+}
+
+__attribute__((export_name("verdict_text_length"))) std::size_t VerdictTextLength()
+{
+    return answer.text.size();
 }
 
 // The heart's tick and where a tick takes it: its new left, and its count of

@@ -26,85 +26,23 @@
     const edit1 = control(form1, "Edit1"), edit2 = control(form1, "Edit2");
     const button1 = control(form1, "Button1"), label3 = control(form1, "Label3"), image1 = control(form1, "Image1");
 
-    // Names as GBK bytes, as the desktop programs convert them (code page 936,
-    // one '?' for each character it cannot hold). The browser decodes GBK but
-    // cannot encode it: its decoder, inverted, with the characters where it and
-    // code page 936 part ways set right from the generated list.
-    // table[code unit]: the GBK bytes, one (below 0x100) or two, or 0 for none
-    // ('?'). Made when the page is idle after start, or at the first name.
-    let table = null;
-    const gbkTable = () => {
-        table = new Uint16Array(0x10000);
-        // Every two-byte code, each followed by a space: a pair the decoder
-        // rejects comes out as more than one character and is skipped.
-        const bytes = new Uint8Array(126 * 190 * 3);
-        let n = 0;
-        for (let lead = 0x81; lead <= 0xFE; ++lead)
-            for (let trail = 0x40; trail <= 0xFE; ++trail)
-                if (trail !== 0x7F) {
-                    bytes[n++] = lead;
-                    bytes[n++] = trail;
-                    bytes[n++] = 0x20;
-                }
-        new TextDecoder("gbk").decode(bytes.subarray(0, n)).split(" ").forEach((character, i) => {
-            const code = character.charCodeAt(0);
-            if (character.length === 1 && code !== 0xFFFD && table[code] === 0)
-                table[code] = bytes[3 * i] << 8 | bytes[3 * i + 1];
-        });
-        for (let code = 1; code < 0x80; ++code)
-            table[code] = code;
-        for (const [code, gbkBytes] of JSON.parse(document.getElementById("gbk-exceptions").textContent))
-            table[code] = gbkBytes.length === 2 ? gbkBytes[0] << 8 | gbkBytes[1] : gbkBytes[0] === 0x3F ? 0 : gbkBytes[0];
-        return table;
-    };
-    // Writes the text's GBK bytes into `out` (two per character at most);
-    // returns how many. A character beyond the plane (a surrogate pair) is one '?'.
-    const writeGbk = (text, out) => {
-        const codes = table || gbkTable();
-        let n = 0;
-        for (let i = 0; i < text.length; ++i) {
-            const unit = text.charCodeAt(i);
-            if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.length) {
-                const next = text.charCodeAt(i + 1);
-                if (next >= 0xDC00 && next <= 0xDFFF) {
-                    out[n++] = 0x3F;
-                    ++i;
-                    continue;
-                }
-            }
-            const code = unit === 0 ? 0x100 : codes[unit];
-            if (code === 0)
-                out[n++] = 0x3F;
-            else if (code < 0x100)
-                out[n++] = code;
-            else if (code === 0x100)
-                out[n++] = 0;
-            else {
-                out[n++] = code >> 8;
-                out[n++] = code & 0xFF;
-            }
-        }
-        return n;
-    };
-    const toGbk = text => {
-        const out = new Uint8Array(2 * text.length);
-        return [...out.subarray(0, writeGbk(text, out))];
-    };
-    window.quolmarToGbk = toGbk;  // for the tests of the conversion
-
-    const memory = () => new DataView(engine.memory.buffer);
+    // The names as JavaScript holds them, UTF-16 code units, which the engine
+    // converts and scores; the verdict read back field by field.
     const verdictOf = (name1, name2) => {
         const capacity = engine.name_capacity();
         const lengths = [name1, name2].map((name, which) => {
-            const room = new Uint8Array(engine.memory.buffer, engine.name_buffer(which), capacity);
-            // The fields hold 32,767 code units at most: two bytes each fit.
-            return writeGbk(name.slice(0, capacity / 2), room);
+            const room = new Uint16Array(engine.memory.buffer, engine.name_buffer(which), capacity);
+            const length = Math.min(name.length, capacity);  // a field holds no more
+            for (let i = 0; i < length; ++i)
+                room[i] = name.charCodeAt(i);
+            return length;
         });
-        const at = engine.verdict(lengths[0], lengths[1]), m = memory();
-        const text = new Uint8Array(engine.memory.buffer, m.getUint32(at + 16, true), m.getUint32(at + 20, true));
+        engine.verdict(lengths[0], lengths[1]);
+        const text = new Uint8Array(engine.memory.buffer, engine.verdict_text(), engine.verdict_text_length());
         return {
-            special: m.getInt32(at, true) === 1, strokes1: m.getInt32(at + 4, true), strokes2: m.getInt32(at + 8, true),
-            difference: m.getUint32(at + 12, true), text: new TextDecoder().decode(text)
+            special: engine.verdict_special() === 1, strokes1: engine.verdict_strokes1(),
+            strokes2: engine.verdict_strokes2(), difference: engine.verdict_difference(),
+            text: new TextDecoder().decode(text)
         };
     };
 
@@ -266,7 +204,4 @@
     requestAnimationFrame(scale);
     document.body.dataset.ready = "true";
     performance.mark("ready");  // for measuring start-up
-    // The GBK table when the browser is idle after the first paint: Firefox's
-    // idle time comes before it, and the table would hold the window back.
-    requestAnimationFrame(() => setTimeout(() => (window.requestIdleCallback || setTimeout)(() => table || gbkTable())));
 })();

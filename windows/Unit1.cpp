@@ -9,7 +9,6 @@
 #include "Application.h"
 #include "ControlWindows.h"
 #include "Forms.h"
-#include "Gbk.h"
 #include "HeartAnimation.h"
 #include "ShowMessage.h"
 #include "Text.h"
@@ -113,7 +112,8 @@ void TForm1::Button1Click()
         ShowMessage(Form1::Button1EmptyNameMessage);
         return;
     }
-    const Verdict verdict = GetVerdict(ToGbk(name1), ToGbk(name2));
+    // Windows' wide strings are UTF-16, as the engine takes them.
+    const Verdict verdict = GetVerdict(std::u16string(name1.begin(), name1.end()), std::u16string(name2.begin(), name2.end()));
     SetWindowTextW(label3, FromUtf8(verdict.text).c_str());
     if (verdict.kind == VerdictKind::Ordinary) {
         std::wstring tip = FillIn(Form1::Label3WorkingToolTip,

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// Text as the user typed it (UTF-16) to the bytes of code page 936, the form in
+// which names are scored: what Windows' own conversion gives without best fit.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quolmar {
+
+// A character's bytes packed in 16 bits: one byte when below 0x100, else a
+// lead byte (high) and a trail byte (low). NUL is the byte 0.
+using GbkCode = std::uint16_t;
+
+inline constexpr GbkCode GbkUnmappable = '?';
+
+// The code of one code unit: '?' for a character code page 936 cannot hold,
+// and for a surrogate (GetGbkCodes takes a pair as one character).
+GbkCode GetGbkCode(char16_t unit) noexcept;
+
+// Calls emit(code) for each character of the text in order. A surrogate pair is
+// one character beyond the code page, so one '?'; so is a lone surrogate.
+template <class Emit>
+void GetGbkCodes(std::u16string_view text, Emit&& emit)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i];
+        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            emit(GbkUnmappable);
+            ++i;
+        } else {
+            emit(GetGbkCode(unit));
+        }
+    }
+}
+
+// The text's bytes in code page 936.
+std::string ToGbk(std::u16string_view text);
+
+}  // namespace quolmar
