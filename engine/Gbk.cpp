@@ -34,7 +34,7 @@ void Build(const GbkTable& table, Codes& codes)
     std::bitset<0x10000> taken;  // cells given a character
     const auto place = [&](char16_t unit, GbkCode code) {
         codes[unit] = code;
-        taken.set(code);
+        taken[code] = true;  // unchecked: set() would bring in its exception
     };
     std::size_t listed = 0;
     for (const GbkArea& block : table.listedBlocks)

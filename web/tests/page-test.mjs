@@ -3,13 +3,13 @@
 // keyboard, mouse and touch input as a user works it (puppeteer-core: the
 // DevTools protocol for Chromium, WebDriver BiDi for Firefox ESR):
 //
-//     node web/tests/page-test.mjs chromium|firefox PAGE.html SITE-FOLDER LINUX-GBK-DUMPER
+//     node web/tests/page-test.mjs chromium|firefox PAGE.html SITE-FOLDER NATIVE-SCORER
 //
 // The window and its texts, Tab, the empty-name message, verdicts and their
 // working, Return and Space, typed and composed (IME) input, the heart, the
-// menu bar by mouse and keyboard, the About window and its link, 退出, the
-// conversion to GBK over the whole Basic Multilingual Plane against the Linux
-// program's (LINUX-GBK-DUMPER, tests/GbkDump.cpp), scaled screens and a phone,
+// menu bar by mouse and keyboard, the About window and its link, 退出, every
+// UTF-16 code unit handed to the engine as typed (scores against the native
+// engine's, NATIVE-SCORER: tests/NameStrokesOf.cpp), scaled screens and a phone,
 // and every request the page makes; then the site from a server on 127.0.0.1,
 // and again with the server stopped (its service worker keeps it). What a
 // screen reader is given is read from Chromium's accessibility tree. One line
@@ -39,7 +39,7 @@ const waitFor = async (condition, seconds = 5) => {
 };
 const show = value => JSON.stringify(value);
 
-const [which, pagePath, site, dumper] = process.argv.slice(2);
+const [which, pagePath, site, scorer] = process.argv.slice(2);
 if (!browserNames.includes(which)) {
     console.error(`page-test: no browser ${which}`);
     process.exit(2);
@@ -50,10 +50,8 @@ const pageUrl = pathToFileURL(realpathSync(pagePath)).href;
 const work = mkdtempSync(join(tmpdir(), "page-test-"));
 let browser;
 try {
-    execFileSync(dumper, [`${work}/linux`]);
-    const linux = readFileSync(`${work}/linux`);
     browser = await launch(which, `${work}/profile`, { defaultViewport: { width: 800, height: 600 } });
-    await drive(await browser.newPage(), linux);
+    await drive(await browser.newPage());
     await driveSite(await browser.newPage());
     await driveExit(await browser.newPage());
 } finally {
@@ -102,7 +100,7 @@ async function accessibilityOf(page, selector) {
     }
 }
 
-async function drive(page, linux) {
+async function drive(page) {
     const seen = watch(page);
     await page.goto(pageUrl);
     ok(await ready(page), "the page starts: the engine is ready");
@@ -367,25 +365,32 @@ async function drive(page, linux) {
     await page.click(control("Form2", "Button1"));
     await waitFor(async () => !await isOpen("Form2"));
 
-    // The conversion to GBK, as the Linux program's, for every character of the plane.
-    const converted = Buffer.from(await page.evaluate(() => {
-        const out = new Uint8Array(3 * 0x10000);
-        for (let code = 0; code <= 0xFFFF; ++code) {
-            const bytes = window.quolmarToGbk(String.fromCharCode(code));
-            out.set([bytes.length, bytes[0] || 0, bytes[1] || 0], 3 * code);
+    // Every code unit reaches the engine as it is in the field: names of 256
+    // units each, every unit of the plane once (lone surrogates, pairs across
+    // them and NUL included), scored as the native engine scores them.
+    const fields = await page.evaluate((edit1, edit2, button, label) => {
+        const [name1, name2] = [edit1, edit2].map(c => document.querySelector(c));
+        const scored = [];
+        name2.value = "a";
+        for (let first = 0; first < 0x10000; first += 256) {
+            name1.value = String.fromCharCode(...Array.from({ length: 256 }, (_, i) => first + i));
+            document.querySelector(button).click();
+            const value = name1.value;  // less what a text field drops (line breaks)
+            scored.push([Array.from({ length: value.length }, (_, i) => value.charCodeAt(i)),
+                         Number(document.querySelector(label).title.match(/\d+/)?.[0])]);
         }
-        let binary = "";
-        for (let i = 0; i < out.length; i += 0x8000)
-            binary += String.fromCharCode(...out.subarray(i, i + 0x8000));
-        return btoa(binary);
-    }), "base64");
-    const differing = [];
-    for (let code = 0; code < 0x10000; ++code)
-        if (converted.compare(linux, 3 * code, 3 * code + 3, 3 * code, 3 * code + 3) !== 0)
-            differing.push(`U+${code.toString(16).toUpperCase().padStart(4, "0")}`);
-    ok(converted.length === linux.length && !differing.length,
-       `GBK as on Linux: ${0x10000 - differing.length} of 65536 code points the same`
-       + (differing.length ? ` (first: ${differing.slice(0, 8)})` : ""));
+        return scored;
+    }, control("Form1", "Edit1"), control("Form1", "Edit2"), control("Form1", "Button1"), control("Form1", "Label3"));
+    const input = Buffer.concat(fields.flatMap(([units]) => {
+        const length = Buffer.alloc(4);
+        length.writeUInt32LE(units.length);
+        return [length, Buffer.from(Uint16Array.from(units).buffer)];
+    }));
+    const native = execFileSync(scorer, { input }).toString().trim().split("\n").map(Number);
+    const differing = fields.map(([, score], i) => score === native[i] ? null : i * 256).filter(i => i !== null);
+    ok(fields.length === 256 && native.length === 256 && !differing.length && fields.every(([u]) => u.length >= 254),
+       `every code unit scored as natively: ${256 - differing.length} of 256 names the same`
+       + (differing.length ? ` (first from U+${differing.slice(0, 4).map(i => i.toString(16))})` : ""));
 
     // Nothing but the page itself was asked for (and the home page, where the
     // link was followed), and nothing went wrong.
