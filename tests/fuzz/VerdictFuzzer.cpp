@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // libFuzzer target: two names of arbitrary bytes through the score and the
-// verdict, checked against an independent reading of the rules.
+// verdict, checked against an independent reading of the rules; and the same
+// bytes read as UTF-16 through the conversion and the walk together.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "Gbk.h"
 #include "NameStrokes.h"
 #include "RelationTexts.h"
 #include "Verdict.h"
@@ -55,6 +57,49 @@ bool IsBuiltInName(const std::string& name)
     return name == "Tarvel" || name == "Mirenna";
 }
 
+std::u16string AsUtf16(const std::string& bytes)
+{
+    std::u16string text(bytes.size() / 2, u'\0');
+    for (std::size_t i = 0; i < text.size(); ++i)
+        text[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) | static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
+    return text;
+}
+
+bool IsHigh(char16_t unit)
+{
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool IsLow(char16_t unit)
+{
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+// The conversion character by character: a pair as one, each one on its own.
+void CheckConversion(const std::u16string& text)
+{
+    const std::string bytes = ToGbk(text);
+    std::string pieces;
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++characters) {
+        const std::size_t length = IsHigh(text[i]) && i + 1 < text.size() && IsLow(text[i + 1]) ? 2 : 1;
+        const std::string piece = ToGbk(std::u16string_view(text).substr(i, length));
+        Check(piece.size() == 1 || piece.size() == 2, "a character gives one byte or two");
+        const auto lead = static_cast<unsigned char>(piece[0]);
+        if (piece.size() == 2)
+            Check(lead >= 0x81 && lead <= 0xFE, "two bytes begin with a lead byte");
+        else
+            Check(lead < 0x80 ? text[i] == lead || lead == '?' : lead == 0x80 || lead == 0xFF,
+                  "one byte is the character's own ASCII, '?', or one of 936's two single bytes");
+        if (length == 2)
+            Check(piece == "?", "a surrogate pair is one '?'");
+        pieces += piece;
+        i += length;
+    }
+    Check(bytes == pieces, "the text converts as its characters one by one");
+    Check(GetNameStrokes(text) == ReferenceScore(bytes), "a name as typed scores its converted bytes");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -62,6 +107,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider provider(data, size);
     const std::string name1 = provider.ConsumeRandomLengthString();
     const std::string name2 = provider.ConsumeRemainingBytesAsString();
+
+    const std::u16string typed1 = AsUtf16(name1), typed2 = AsUtf16(name2);
+    CheckConversion(typed1);
+    CheckConversion(typed2);
+    Check(GetVerdict(typed1, typed2) == GetVerdict(ToGbk(typed1), ToGbk(typed2)),
+          "names as typed get the verdict of their bytes");
+    Check(IsBuiltInPair(typed1, typed2) == ((typed1 == u"Tarvel" || typed1 == u"Mirenna") &&
+                                            (typed2 == u"Tarvel" || typed2 == u"Mirenna")),
+          "the built-in pair as typed is exactly the two names");
 
     const std::int64_t score1 = GetNameStrokes(name1), score2 = GetNameStrokes(name2);
     Check(score1 == ReferenceScore(name1) && score2 == ReferenceScore(name2), "score is the sum of the pair weights");
