@@ -6,7 +6,10 @@
 //   the same page with its engine and script taken out (ready at load), the two
 //   loaded in turn, round after round;
 // - one press of the button with both names at the fields' maximum of 32,767
-//   hanzi: the first (which makes the GBK table) and the mean of twenty more;
+//   hanzi: the first (which makes the engine's table) and the mean of twenty more;
+// - in Chromium with its CPU slowed 4× (as Lighthouse's phone): every
+//   main-thread task over 50 ms from navigation until the page is idle, for
+//   the page and for the same markup with no engine, and the first press there;
 // - the one-file page's size, raw and gzipped.
 //
 //     node bench/web/run.mjs build/web/quolmar.html
@@ -31,7 +34,39 @@ const bare = join(work, "bare.html");
 writeFileSync(bare, html.replace(/<script type="application\/wasm-base64".*?<\/script>/s, "")
     .replace(/<script>.*?<\/script>/gs, ""));
 
-const rows = [];
+// Long tasks of a page on a CPU 4× slower, from navigation until idle, and
+// its first press with both fields full.
+const slowCpu = async browser => {
+    const found = [];
+    for (const [label, path] of [["same markup, no engine", bare], ["Quolmar器", page]]) {
+        const tab = await browser.newPage();
+        const cdp = await tab.createCDPSession();
+        await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+        await tab.evaluateOnNewDocument(() => {
+            window.longTasks = [];
+            new PerformanceObserver(list => window.longTasks.push(...list.getEntries().map(e => e.duration)))
+                .observe({ type: "longtask", buffered: true });
+        });
+        await tab.goto(pathToFileURL(path).href, { waitUntil: "load" });
+        const tasks = await tab.evaluate(() => new Promise(done =>
+            requestIdleCallback(() => setTimeout(() => requestIdleCallback(() => done(window.longTasks)), 500))));
+        const press = await tab.evaluate(() => {
+            const form = document.getElementById("Form1"), control = n => form.querySelector(`[data-control=${n}]`);
+            if (!control("Edit1") || !document.querySelector("script:not([type])"))
+                return null;
+            control("Edit1").value = "张".repeat(32767);
+            control("Edit2").value = "李".repeat(32767);
+            const start = performance.now();
+            control("Button1").click();
+            return performance.now() - start;
+        });
+        found.push([label, tasks, press]);
+        await tab.close();
+    }
+    return found;
+};
+
+const rows = [], slow = [];
 try {
     for (const which of browserNames) {
         const name = { chromium: "Chromium", firefox: "Firefox" }[which];
@@ -63,7 +98,7 @@ try {
                 const form = document.getElementById("Form1"), control = n => form.querySelector(`[data-control=${n}]`);
                 control("Edit1").value = "张".repeat(32767);
                 control("Edit2").value = "李".repeat(32767);
-                // The first (which makes the GBK table), then the mean of twenty:
+                // The first (which makes the engine's table), then the mean of twenty:
                 // Firefox gives the page a clock of whole milliseconds.
                 let start = performance.now();
                 control("Button1").click();
@@ -74,6 +109,8 @@ try {
                 return [first, (performance.now() - start) / 20];
             });
             rows.push([name, median(times.bare), median(times.page), ...clicks]);
+            if (which === "chromium")
+                slow.push(...await slowCpu(browser));
         } finally {
             await browser.close();
         }
@@ -91,3 +128,7 @@ for (const [name, bareMs, pageMs, first, then] of rows)
     console.log(`${name.padEnd(10)}${cell(bareMs.toFixed(1) + " ms", 24)}${cell(pageMs.toFixed(1) + " ms", 12)}`
                 + `${cell((pageMs / bareMs).toFixed(2), 7)}${cell(first.toFixed(1) + " ms", 14)}${cell(then.toFixed(2) + " ms", 15)}`);
 console.log(`the one file: ${raw.length.toLocaleString("en")} bytes, ${packed.length.toLocaleString("en")} gzipped`);
+console.log("\nChromium, CPU 4× slower: main-thread tasks over 50 ms from navigation to idle, and the first press");
+for (const [label, tasks, press] of slow)
+    console.log(`${label.padEnd(24)}${cell(tasks.length ? tasks.map(t => t.toFixed(0) + " ms").join(", ") : "none", 20)}`
+                + `${cell(press === null ? "" : press.toFixed(1) + " ms", 12)}`);
