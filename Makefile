@@ -8,25 +8,24 @@ all: deps
 	cmake --build --preset default -j$$(nproc)
 
 deps:
-	@tools/install-deps build
+	@harness/install-deps build
 
 test-deps:
-	@tools/install-deps build test
+	@harness/install-deps build test
 
 run: all
 	build/default/qt/quolmar
 
 # Every test in the normal build, again under AddressSanitizer and
 # UndefinedBehaviorSanitizer (leaks included), a bounded fuzz run, and the page
-# in a browser (after the normal build, whose conversion to GBK it compares with).
+# in browsers (after the normal build, whose engine scores what it compares with).
 test: test-deps test-windows test-asan test-fuzz
 	cmake --preset default -DBUILD_TESTING=ON >/dev/null
 	cmake --build --preset default -j$$(nproc)
 	ctest --preset default -j$$(nproc)
 	$(MAKE) test-web
 
-# GbkSameOnWindows compares with the Windows build: it comes first.
-test-asan: test-deps windows
+test-asan: test-deps
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j$$(nproc)
 	ctest --preset asan -j$$(nproc)
@@ -34,7 +33,7 @@ test-asan: test-deps windows
 # The Windows program (MinGW-w64, static): build/windows/quolmar.exe, its zip
 # and its installer.
 windows:
-	@tools/install-deps windows
+	@harness/install-deps windows
 	cmake --preset windows >/dev/null
 	cmake --build --preset windows -j$$(nproc)
 	@ls -l build/windows/quolmar.exe build/windows/*.zip build/windows/*.msi
@@ -47,16 +46,16 @@ test-windows: windows
 # JavaScript modules by NODE_PATH where node is not Debian's own), and
 # build/web/quolmar.html, one file that works opened from disk.
 web:
-	@tools/install-deps web
+	@harness/install-deps web
 	NODE_PATH=/usr/share/nodejs cmake --preset web >/dev/null
 	NODE_PATH=/usr/share/nodejs cmake --build --preset web -j$$(nproc)
 	@ls -l build/web/*.html
 
 # The page in Chromium and Firefox ESR, headless, driven by puppeteer-core (pinned
-# by web/tests/package-lock.json); its conversion to GBK against the normal build's.
+# by harness/package-lock.json); its scores against the normal build's engine.
 test-web: web
-	@tools/install-deps web-test
-	@tools/install-node-modules web/tests
+	@harness/install-deps web-test
+	@harness/install-node-modules harness
 	ctest --preset web
 
 test-fuzz: test-deps
@@ -66,35 +65,35 @@ test-fuzz: test-deps
 
 # The same test command in a fresh Debian 13 root (mmdebstrap; needs root or sudo).
 test-debian13:
-	tools/in-debian trixie make test
+	harness/in-debian trixie make test
 
 clean:
 	rm -rf build
 
 bench: test-deps
-	@tools/install-deps bench
+	@harness/install-deps bench
 	cmake --preset bench >/dev/null
 	cmake --build --preset bench -j$$(nproc)
 	build/bench/bench/bench_name_strokes
 	QT_QPA_PLATFORM=offscreen build/bench/bench/bench_click -iterations 200
 	bench/startup/run build/bench
-	@tools/install-deps windows
+	@harness/install-deps windows
 	cmake --preset windows -DQUOLMAR_BENCH=ON >/dev/null
 	cmake --build --preset windows -j$$(nproc)
 	bench/startup/windows/run build/windows
 	$(MAKE) web
-	@tools/install-deps web-test
-	@tools/install-node-modules web/tests
+	@harness/install-deps web-test
+	@harness/install-node-modules harness
 	node bench/web/run.mjs build/web/quolmar.html
 
 # The Debian package, built with Debian's hardening flags and checked by lintian.
 package: deps
-	@tools/install-deps package
+	@harness/install-deps package
 	tools/build-package build/package
 	lintian --pedantic --display-level '>=pedantic' --fail-on error,warning build/package/package/*.deb
 
 # Two clean builds from two clones in two folders give the same bytes: the .deb,
 # the Windows program, zip and installer, and the page.
 reproducible: deps
-	@tools/install-deps package windows web
+	@harness/install-deps package windows web
 	tools/check-reproducible

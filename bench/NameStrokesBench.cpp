@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// GetNameStrokes over a corpus of realistic names, against a baseline that only
-// reads the same bytes, so the figure shows what the table lookups cost.
+// GetNameStrokes over a corpus of realistic names, as GBK bytes and as typed
+// (UTF-16, converted on the way), against baselines that only read the same
+// bytes or code units, so the figures show what the tables cost.
 #include <benchmark/benchmark.h>
 
 #include <numeric>
@@ -8,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "Gbk.h"
 #include "NameStrokes.h"
+#include "Verdict.h"
 
 namespace {
 
@@ -64,8 +67,76 @@ void BM_SumBytesBaseline(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * CorpusBytes(names));
 }
 
+// The same names as typed: each GBK name decoded back to its characters.
+std::vector<std::u16string> MakeTypedCorpus()
+{
+    const char16_t surnames[] = u"王李张刘陈杨黄赵周吴", given[] = u"明芳小三四红丽伟军琳";
+    std::vector<std::u16string> typed;
+    for (const std::string& name : MakeCorpus()) {
+        std::u16string text;
+        for (std::size_t i = 0; i < name.size();) {
+            const auto lead = static_cast<unsigned char>(name[i]);
+            if (lead < 0x80) {
+                text += static_cast<char16_t>(lead);
+                ++i;
+                continue;
+            }
+            const std::string_view pair(name.data() + i, 2);
+            for (int k = 0; k < 10; ++k) {
+                if (pair == Surnames[k])
+                    text += surnames[k];
+                if (pair == GivenChars[k])
+                    text += given[k];
+            }
+            i += 2;
+        }
+        typed.push_back(std::move(text));
+    }
+    return typed;
+}
+
+std::int64_t CorpusUnits(const std::vector<std::u16string>& names)
+{
+    return std::accumulate(names.begin(), names.end(), std::int64_t{0},
+                           [](std::int64_t sum, const std::u16string& name) { return sum + std::ssize(name); });
+}
+
+void BM_GetNameStrokesAsTyped(benchmark::State& state)
+{
+    const auto names = MakeTypedCorpus();
+    for (auto _ : state)
+        for (const auto& name : names)
+            benchmark::DoNotOptimize(quolmar::GetNameStrokes(name));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * CorpusUnits(names));
+}
+
+// Baseline: touch every code unit of every name once, with no table.
+void BM_SumUnitsBaseline(benchmark::State& state)
+{
+    const auto names = MakeTypedCorpus();
+    for (auto _ : state)
+        for (const auto& name : names) {
+            unsigned sum = 0;
+            for (char16_t unit : name)
+                sum += unit;
+            benchmark::DoNotOptimize(sum);
+        }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * CorpusUnits(names));
+}
+
+// Two names of 32,767 hanzi, the fields' maximum: the whole verdict as typed.
+void BM_GetVerdictFullFields(benchmark::State& state)
+{
+    const std::u16string name1(32767, u'张'), name2(32767, u'李');
+    for (auto _ : state)
+        benchmark::DoNotOptimize(quolmar::GetVerdict(name1, name2));
+}
+
 }  // namespace
 
 BENCHMARK(BM_SumBytesBaseline);
 BENCHMARK(BM_GetNameStrokes);
+BENCHMARK(BM_SumUnitsBaseline);
+BENCHMARK(BM_GetNameStrokesAsTyped);
+BENCHMARK(BM_GetVerdictFullFields)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

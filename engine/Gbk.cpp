@@ -65,20 +65,15 @@ void Build(const GbkTable& table, Codes& codes)
     ForEachCell(table.allCells, placePrivateUse);
 }
 
-const Codes& GetCodes() noexcept
+}  // namespace
+
+const Codes& GetGbkCodeTable() noexcept
 {
     // Built at the first use, in place: 128 KiB that a program which never
     // scores a name does not need, and more than the page's whole stack.
     static Codes codes;
     [[maybe_unused]] static const bool built = (Build(CodePage936, codes), true);
     return codes;
-}
-
-}  // namespace
-
-GbkCode GetGbkCode(char16_t unit) noexcept
-{
-    return GetCodes()[unit];
 }
 
 std::string ToGbk(std::u16string_view text)

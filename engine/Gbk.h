@@ -3,6 +3,7 @@
 // Text as the user typed it (UTF-16) to the bytes of code page 936, the form in
 // which names are scored: what Windows' own conversion gives without best fit.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,22 +16,24 @@ using GbkCode = std::uint16_t;
 
 inline constexpr GbkCode GbkUnmappable = '?';
 
-// The code of one code unit: '?' for a character code page 936 cannot hold,
-// and for a surrogate (GetGbkCodes takes a pair as one character).
-GbkCode GetGbkCode(char16_t unit) noexcept;
+// The code of every code unit, built at the first call: '?' for a character
+// code page 936 cannot hold, and for a surrogate (GetGbkCodes takes a pair as
+// one character).
+const std::array<GbkCode, 0x10000>& GetGbkCodeTable() noexcept;
 
 // Calls emit(code) for each character of the text in order. A surrogate pair is
 // one character beyond the code page, so one '?'; so is a lone surrogate.
 template <class Emit>
 void GetGbkCodes(std::u16string_view text, Emit&& emit)
 {
+    const std::array<GbkCode, 0x10000>& codes = GetGbkCodeTable();  // once, not once a character
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i];
         if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
             emit(GbkUnmappable);
             ++i;
         } else {
-            emit(GetGbkCode(unit));
+            emit(codes[unit]);
         }
     }
 }

@@ -10,10 +10,6 @@
 #include "Shell.h"
 #include "ui_Unit2.h"
 
-namespace {
-
-}  // namespace
-
 // A title bar with no buttons at all: Button1 is the way out.
 TForm2::TForm2(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ui(std::make_unique<Ui::TForm2>())

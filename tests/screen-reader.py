@@ -3,12 +3,15 @@
 """What a blind user hears: starts Orca (speaking through speech-dispatcher into
 a null audio sink) and PROGRAM [ARG...], drives the program from the keyboard as
 such a user would, and checks each thing Orca says, read from Orca's debug log.
-The program is the desktop one, or the page in a browser (web/tests/chromium-window).
-Run on a display of its own with a session bus (tools/with-x11 --wm --bus)."""
+The program is the desktop one, or the page in a browser (harness/chromium-window).
+Run on a display of its own with a session bus (harness/with-x11 --wm --bus)."""
+import os
 import re
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "harness"))
+from checks import check, failures
 from orca import keys, map_keys_for, running_orca, type_text
 
 # Two names, the key that presses Quolmar, and what must be heard: the verdict
@@ -31,13 +34,6 @@ ABOUT = r"关于( dialog)? "
 DUPLICATE = "Event is believed to be duplicate message"
 HEART_TICKS_SECONDS = 3  # ten ticks of the heart, which must say nothing
 
-failures = []
-
-
-def check(what, condition):
-    print(("ok: " if condition else "FAIL: ") + what, flush=True)
-    if not condition:
-        failures.append(what)
 
 
 def hear_the_program(speech):

@@ -204,4 +204,7 @@
     requestAnimationFrame(scale);
     document.body.dataset.ready = "true";
     performance.mark("ready");  // for measuring start-up
+    // The engine's tables when the browser is idle after the first paint:
+    // Firefox's idle time comes before it, and they would hold the window back.
+    requestAnimationFrame(() => setTimeout(() => (window.requestIdleCallback || setTimeout)(() => engine.prepare())));
 })();

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The shapes of the window tables that tools/gen_win32_forms.py writes from the
+// The shapes of the window tables that generators/gen_win32_forms.py writes from the
 // shared form descriptions (Forms.h): places and sizes in pixels at 96 DPI.
 
 #include <span>

@@ -18,7 +18,6 @@ public:
     void x1Click();
     void a1Click();
 
-    std::int32_t HeartTicks() const { return heartTicks_; }
 
 protected:
     void Command(int id, int code, HWND control) override;

@@ -2,7 +2,8 @@
 // One press of the Windows program's calculate button with both fields at
 // their maximum length (32,767 characters), on the real main window: the first
 // press (which builds the engine's table) and the mean of the next hundred,
-// beside the mean press with names of one character each. Writes its row, in
+// beside the mean press with names of one character each; and of a full press,
+// the two fields read alone and the verdict alone. Writes its row, in
 // milliseconds, to the file it is given.
 #include <windows.h>
 
@@ -13,6 +14,7 @@
 #include "ProgramInfo.h"
 #include "Text.h"
 #include "Unit1.h"
+#include "Verdict.h"
 
 namespace {
 
@@ -65,6 +67,20 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
         form.Button1Click();
     const double mean = (Now() - start) / presses;
 
+    start = Now();
+    for (int i = 0; i < presses; ++i) {
+        const std::wstring read1 = quolmar::WindowText(edit1), read2 = quolmar::WindowText(edit2);
+        if (read1.size() + read2.size() != 2 * 32767)
+            return 3;
+    }
+    const double reading = (Now() - start) / presses;
+    const std::u16string typed1(name1.begin(), name1.end()), typed2(name2.begin(), name2.end());
+    start = Now();
+    for (int i = 0; i < presses; ++i)
+        if (quolmar::GetVerdict(typed1, typed2).text.empty())
+            return 3;
+    const double verdict = (Now() - start) / presses;
+
     SetWindowTextW(edit1, L"张");
     SetWindowTextW(edit2, L"李");
     start = Now();
@@ -75,6 +91,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     FILE* out = _wfopen(__wargv[1], L"w");
     if (!out)
         return 1;
-    std::fprintf(out, "%.3f %.3f %.3f\n", shortNames, first, mean);
+    std::fprintf(out, "%.3f %.3f %.3f %.3f %.3f\n", shortNames, first, mean, reading, verdict);
     return std::fclose(out) == 0 ? 0 : 1;
 }

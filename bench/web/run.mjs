@@ -18,7 +18,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { gzipSync } from "node:zlib";
-import { browserNames, launch } from "../../web/tests/browsers.mjs";
+import { browserNames, launch } from "../../harness/browsers.mjs";
 
 const ROUNDS = 30;
 const median = values => {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The windows on a real Wayland compositor (tests/with-wayland starts one):
+// The windows on a real Wayland compositor (harness/with-wayland starts one):
 // sizes, a verdict, the message box, the About window, what a title bar's
 // maximize button asks for, which a compositor may grant whatever the window
 // wants, and, where the compositor can tell, how it treats each window.
@@ -35,7 +35,7 @@ class WaylandTest : public QObject, ProgramWindows {
         QTRY_COMPARE(window->size(), designed);
     }
 
-    // The compositor's own view of the program's windows (tests/compositor-view):
+    // The compositor's own view of the program's windows (harness/compositor-view):
     // "TITLE|fixed|fullscreen|WIDTH|HEIGHT" a window; or an action on one.
     static QStringList CompositorView(const QStringList& arguments = {})
     {
@@ -112,7 +112,7 @@ private slots:
         QTRY_COMPARE(form1->size(), designed);
     }
 
-    // tests/with-wayland --scale N: the compositor's scale, a whole factor as it is.
+    // harness/with-wayland --scale N: the compositor's scale, a whole factor as it is.
     void scalesAsTheCompositorAsks()
     {
         const qreal scale = qEnvironmentVariableIsSet("QUOLMAR_WAYLAND_SCALE")

@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: MIT
 """Draws the program's pixel-art icons as XPM files, each at 32x32 and 16x16.
 
-    tools/draw_icons.py --output resources/icons
-    tools/draw_icons.py --hicolor --output packaging/icons
-    tools/draw_icons.py --windows --output DIR
+    generators/draw_icons.py --output resources/icons
+    generators/draw_icons.py --hicolor --output packaging/icons
+    generators/draw_icons.py --windows --output DIR
 
 The third form writes each icon as a Windows .ico (mainicon.ico, heart.ico,
 eye.ico) holding the hicolor sizes and 96, for the screen scales Windows offers:
@@ -70,7 +70,7 @@ class Canvas:
         lines += [f'"{key} c {PALETTE[key]}",' for key in used]
         lines += [f'"{"".join(row)}",' for row in self.pixels]
         lines[-1] = lines[-1].rstrip(",")
-        return (f"/* XPM */\n/* Drawn by tools/draw_icons.py; do not edit. */\n"
+        return (f"/* XPM */\n/* Drawn by generators/draw_icons.py; do not edit. */\n"
                 f"static const char *{name}[] = {{\n" + "\n".join(lines) + "\n};\n")
 
 
@@ -137,7 +137,7 @@ class Canvas:
                         x += 1
                     runs.append(f"M{start} {y}h{x - start}v1h{start - x}z")
             paths.append(f'  <path fill="{PALETTE[key].lower()}" d="{"".join(runs)}"/>')
-        return (f'<?xml version="1.0" encoding="UTF-8"?>\n<!-- Drawn by tools/draw_icons.py; do not edit. -->\n'
+        return (f'<?xml version="1.0" encoding="UTF-8"?>\n<!-- Drawn by generators/draw_icons.py; do not edit. -->\n'
                 f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.size}" height="{self.size}" '
                 f'viewBox="0 0 {self.size} {self.size}" shape-rendering="crispEdges">\n' + "\n".join(paths) + "\n</svg>\n")
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Screenshots of the page for docs/: in Chromium at 100 % and 200 %, on a
 // phone, and the same in Firefox, each after a verdict (the heart's among them).
-//     node web/tests/screenshots.mjs build/web/quolmar.html docs
+//     node tests/web/screenshots.mjs build/web/quolmar.html docs
 import { mkdtempSync, realpathSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
-import { launch } from "./browsers.mjs";
+import { launch } from "../../harness/browsers.mjs";
 
 const [page, folder] = process.argv.slice(2);
 const url = pathToFileURL(realpathSync(page)).href;

@@ -2,7 +2,7 @@
 """Orca, for the tests that check what a blind user hears: Orca speaking
 through speech-dispatcher into a null audio sink, its spoken lines read from
 its debug log, and keys pressed as a user would (xdotool). Run on a display of
-its own with a session bus (tools/with-x11 --wm --bus)."""
+its own with a session bus (harness/with-x11 --wm --bus)."""
 import contextlib
 import os
 import pathlib

@@ -3,13 +3,13 @@
 // keyboard, mouse and touch input as a user works it (puppeteer-core: the
 // DevTools protocol for Chromium, WebDriver BiDi for Firefox ESR):
 //
-//     node web/tests/page-test.mjs chromium|firefox PAGE.html SITE-FOLDER NATIVE-SCORER
+//     node tests/web/page-test.mjs chromium|firefox PAGE.html SITE-FOLDER NATIVE-SCORER
 //
 // The window and its texts, Tab, the empty-name message, verdicts and their
 // working, Return and Space, typed and composed (IME) input, the heart, the
 // menu bar by mouse and keyboard, the About window and its link, 退出, every
 // UTF-16 code unit handed to the engine as typed (scores against the native
-// engine's, NATIVE-SCORER: tests/NameStrokesOf.cpp), scaled screens and a phone,
+// engine's, NATIVE-SCORER: tests/engine/NameStrokesOf.cpp), scaled screens and a phone,
 // and every request the page makes; then the site from a server on 127.0.0.1,
 // and again with the server stopped (its service worker keeps it). What a
 // screen reader is given is read from Chromium's accessibility tree. One line
@@ -20,7 +20,7 @@ import { createServer } from "node:http";
 import { tmpdir } from "node:os";
 import { extname, join, normalize } from "node:path";
 import { pathToFileURL } from "node:url";
-import { browserNames, launch } from "./browsers.mjs";
+import { browserNames, launch } from "../../harness/browsers.mjs";
 
 let failures = 0, successes = 0;
 const ok = (condition, what) => {

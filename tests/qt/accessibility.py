@@ -3,6 +3,7 @@
 """Starts PROGRAM and reads its AT-SPI tree as a screen reader does: the name
 fields labelled by their labels, the focus order, the result line, the About
 window's link. Prints what it saw; exits 1 on any fault."""
+import os
 import subprocess
 import sys
 import time
@@ -10,13 +11,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-failures = []
-
-
-def check(what, condition):
-    print(("ok: " if condition else "FAIL: ") + what)
-    if not condition:
-        failures.append(what)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "..", "harness"))
+from checks import check, failures
 
 
 def pump(seconds):
