@@ -16,8 +16,12 @@ const options = {
 export const browserNames = Object.keys(options);
 
 // The browser by name ("chromium" or "firefox"), with a profile in `profile`.
-export function launch(name, profile, more = {}) {
+// touch: a touch screen where a viewport asks for one. Chromium takes it from
+// the viewport (hasTouch); Firefox has no such emulation over WebDriver BiDi,
+// so its pointer is a touch screen's (coarse) throughout, as on a phone.
+export function launch(name, profile, { touch = false, ...more } = {}) {
     if (!options[name])
         throw new Error(`no browser ${name}`);
-    return puppeteer.launch({ headless: true, userDataDir: profile, ...options[name], ...more });
+    const prefs = name === "firefox" && touch ? { "ui.primaryPointerCapabilities": 1, "ui.allPointerCapabilities": 1 } : {};
+    return puppeteer.launch({ headless: true, userDataDir: profile, extraPrefsFirefox: prefs, ...options[name], ...more });
 }

@@ -51,9 +51,10 @@
     setInterval(() => {
         if (image1.hidden)
             return;
-        heartLeft = engine.heart_next(heartLeft ?? parseInt(getComputedStyle(image1).left), heartTicks);
+        heartLeft = engine.heart_next(heartLeft ?? Math.round(parseFloat(getComputedStyle(image1).left) / designedPixels()),
+                                      heartTicks);
         heartTicks = engine.heart_ticks();
-        image1.style.left = `${heartLeft}px`;
+        image1.style.left = `calc(${heartLeft} * var(--px))`;
     }, engine.heart_interval_ms());
 
     const showModal = dialog => {
@@ -189,16 +190,21 @@
     document.addEventListener("click", event => !menubar.contains(event.target) && closeMenus());
 
     // Each designed pixel a square of whole device pixels: the device pixel
-    // ratio rounded up, as on the desktop, but never wider than the screen.
+    // ratio rounded up, as on the desktop, but never wider than the screen; on
+    // a phone held upright (a touch screen in portrait), as many as its width
+    // allows, the window centred.
     // Set in the frame before the first paint, where the layout that reading
     // the screen's width asks for is done anyway, not while the page loads.
+    const designedPixels = () => parseFloat(getComputedStyle(document.documentElement).getPropertyValue("--px"));
     const scale = () => {
-        const whole = Math.max(1, Math.ceil(window.devicePixelRatio - 0.001));
-        const fits = Math.max(1, Math.floor(window.innerWidth * window.devicePixelRatio / form1.dataset.width));
-        const value = String(Math.min(whole, fits) / window.devicePixelRatio);
-        const root = document.documentElement.style;
-        if ((root.getPropertyValue("--scale") || "1") !== value)  // the style sheet's is 1
-            root.setProperty("--scale", value);
+        const ratio = window.devicePixelRatio, width = Number(form1.dataset.width);
+        const room = Math.max(1, Math.floor((document.documentElement.clientWidth - 16) * ratio / width));
+        const phone = matchMedia("(pointer: coarse) and (orientation: portrait)").matches;
+        const factor = phone ? room : Math.min(Math.max(1, Math.ceil(ratio - 0.001)), room);
+        const value = `${factor / ratio}px`, root = document.documentElement;
+        if (root.style.getPropertyValue("--px") !== value)
+            root.style.setProperty("--px", value);
+        root.classList.toggle("phone", phone);
     };
     window.addEventListener("resize", scale);
     requestAnimationFrame(scale);

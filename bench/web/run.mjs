@@ -10,15 +10,20 @@
 // - in Chromium with its CPU slowed 4× (as Lighthouse's phone): every
 //   main-thread task over 50 ms from navigation until the page is idle, for
 //   the page and for the same markup with no engine, and the first press there;
-// - the one-file page's size, raw and gzipped.
+// - the one-file page's size, raw and gzipped;
+// - Lighthouse (npm's, pinned by harness/package-lock.json) on Debian's
+//   Chromium, mobile profile, against the site served from 127.0.0.1: its
+//   scores and its main-thread figures. A measure, not a test.
 //
 //     node bench/web/run.mjs build/web/quolmar.html
 import { mkdtempSync, readFileSync, realpathSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { dirname, join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { gzipSync } from "node:zlib";
 import { browserNames, launch } from "../../harness/browsers.mjs";
+import { audit } from "../../harness/lighthouse.mjs";
+import { serve } from "../../harness/serve.mjs";
 
 const ROUNDS = 30;
 const median = values => {
@@ -66,7 +71,18 @@ const slowCpu = async browser => {
     return found;
 };
 
+// Lighthouse's report on the site (beside the one file), from a server on 127.0.0.1.
+const auditSite = async () => {
+    const site = await serve(join(dirname(page), "site"));
+    try {
+        return await audit(`${site.origin}/`, join(work, "lighthouse"));
+    } finally {
+        await site.close();
+    }
+};
+
 const rows = [], slow = [];
+let report;
 try {
     for (const which of browserNames) {
         const name = { chromium: "Chromium", firefox: "Firefox" }[which];
@@ -115,6 +131,7 @@ try {
             await browser.close();
         }
     }
+    report = await auditSite();
 } finally {
     rmSync(work, { recursive: true, force: true });
 }
@@ -132,3 +149,15 @@ console.log("\nChromium, CPU 4× slower: main-thread tasks over 50 ms from navig
 for (const [label, tasks, press] of slow)
     console.log(`${label.padEnd(24)}${cell(tasks.length ? tasks.map(t => t.toFixed(0) + " ms").join(", ") : "none", 20)}`
                 + `${cell(press === null ? "" : press.toFixed(1) + " ms", 12)}`);
+const score = id => Math.round(report.categories[id].score * 100);
+const audited = id => report.audits[id];
+console.log(`\nLighthouse ${report.lighthouseVersion}, ${report.configSettings.formFactor} profile, the site from 127.0.0.1`);
+console.log(`performance ${score("performance")}, accessibility ${score("accessibility")}, `
+            + `best practices ${score("best-practices")}, SEO ${score("seo")}`);
+const below = Object.values(report.audits).filter(a => a.score !== null && a.score < 1
+    && ["binary", "numeric", "metricSavings"].includes(a.scoreDisplayMode));
+console.log(`audits short of full marks: ${below.length ? below.map(a => a.id).join(", ") : "none"}`);
+console.log(`main-thread work ${audited("mainthread-work-breakdown").numericValue.toFixed(0)} ms, `
+            + `total blocking time ${audited("total-blocking-time").numericValue.toFixed(0)} ms, `
+            + `long tasks ${audited("long-tasks").details?.items?.length ?? 0}, `
+            + `first contentful paint ${audited("first-contentful-paint").numericValue.toFixed(0)} ms (simulated)`);

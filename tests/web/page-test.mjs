@@ -15,12 +15,12 @@
 // screen reader is given is read from Chromium's accessibility tree. One line
 // per check and a summary; fails if any check failed.
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync, realpathSync } from "node:fs";
-import { createServer } from "node:http";
+import { mkdtempSync, rmSync, realpathSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { extname, join, normalize } from "node:path";
+import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { browserNames, launch } from "../../harness/browsers.mjs";
+import { serve } from "../../harness/serve.mjs";
 
 let failures = 0, successes = 0;
 const ok = (condition, what) => {
@@ -50,7 +50,7 @@ const pageUrl = pathToFileURL(realpathSync(pagePath)).href;
 const work = mkdtempSync(join(tmpdir(), "page-test-"));
 let browser;
 try {
-    browser = await launch(which, `${work}/profile`, { defaultViewport: { width: 800, height: 600 } });
+    browser = await launch(which, `${work}/profile`, { defaultViewport: { width: 800, height: 600 }, touch: true });
     await drive(await browser.newPage());
     await driveSite(await browser.newPage());
     await driveExit(await browser.newPage());
@@ -403,22 +403,33 @@ async function drive(page) {
 }
 
 // Each designed pixel a square of whole device pixels (the ratio rounded up),
-// and on a phone the window fits the width and works by touch.
+// and on a phone as many as its width allows, the window centred, no text
+// under 12 CSS pixels, and it works by touch.
 async function driveScales(page) {
     // Each row: the viewport, its ratio, a phone or not, and the whole factor
-    // that fits (a window 2 x 254 device pixels wide is too wide for 300 x 1.5).
+    // (a window 2 x 254 device pixels wide is too wide for 300 x 1.5; on a
+    // phone, the floor of its device width over the window's 254).
     for (const [width, height, ratio, phone, whole] of [[800, 600, 1, false, 1], [800, 600, 1.5, false, 2],
                                                          [800, 600, 2, false, 2], [300, 600, 1.5, false, 1],
-                                                         [360, 640, 3, true, 3]]) {
+                                                         [412, 915, 2.625, true, 4], [360, 640, 3, true, 4]]) {
         await page.setViewport({ width, height, deviceScaleFactor: ratio, isMobile: phone, hasTouch: phone });
         await page.goto(pageUrl);
         await ready(page);
         await page.evaluate(() => new Promise(shown => requestAnimationFrame(() => requestAnimationFrame(shown))));
-        const [wide, fits] = await page.evaluate(() => [
-            document.querySelector("#Form1 .client").getBoundingClientRect().width * devicePixelRatio,
-            document.documentElement.scrollWidth <= innerWidth]);
+        const [wide, fits, left, right, smallest] = await page.evaluate(() => {
+            const window = document.getElementById("Form1").getBoundingClientRect();
+            const texts = [...document.querySelectorAll("#Form1 *")].filter(e => e.checkVisibility()
+                && [...e.childNodes].some(n => n.nodeType === Node.TEXT_NODE && n.textContent.trim()));
+            return [document.querySelector("#Form1 .client").getBoundingClientRect().width * devicePixelRatio,
+                    document.documentElement.scrollWidth <= innerWidth, window.left,
+                    document.documentElement.clientWidth - window.right,
+                    texts.length ? Math.min(...texts.map(e => parseFloat(getComputedStyle(e).fontSize))) : 0];
+        });
         ok(Math.abs(wide - 252 * whole) < 0.5 && fits, `at ${width}x${height}, ratio ${ratio}: the client area `
            + `${wide} device pixels wide (252 x ${whole}), no sideways scrolling: ${fits}`);
+        if (phone)
+            ok(Math.abs(left - right) <= 1 && smallest >= 12, `on that phone the window is centred (${left.toFixed(1)} `
+               + `and ${right.toFixed(1)} px each side), its smallest text ${smallest.toFixed(1)} px`);
     }
     // On the phone, a tap on the button with no names gives the message.
     const box = await (await page.$('#Form1 [data-control="Button1"]')).boundingBox();
@@ -452,21 +463,7 @@ async function driveExit(page) {
 }
 
 async function driveSite(page) {
-    const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
-                    ".png": "image/png", ".webmanifest": "application/manifest+json" };
-    const server = createServer((request, response) => {
-        const path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname)).replace(/^\/+/, "");
-        const file = join(site, path === "" ? "index.html" : path);
-        try {
-            const body = readFileSync(file);
-            response.writeHead(200, { "Content-Type": types[extname(file)] ?? "application/octet-stream" });
-            response.end(body);
-        } catch {
-            response.writeHead(404).end();
-        }
-    });
-    await new Promise(listening => server.listen(0, "127.0.0.1", listening));
-    const origin = `http://127.0.0.1:${server.address().port}`;
+    const server = await serve(site), origin = server.origin;
     const seen = watch(page);
     const verdict = async () => {
         await page.$eval('#Form1 [data-control="Edit1"]', e => { e.value = "张三"; });
@@ -487,7 +484,7 @@ async function driveSite(page) {
         return false;
     });
     ok(kept, "its service worker keeps its files");
-    await new Promise(closed => { server.close(closed); server.closeAllConnections(); });
+    await server.close();
     await page.reload();
     ok(await ready(page) && await verdict() === "水火不相容 ", "reloaded with the server stopped, it still works");
     const others = [...seen.requests].filter(r => !r.startsWith(`${origin}/`) && !r.startsWith("data:"));

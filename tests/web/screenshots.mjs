@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Screenshots of the page for docs/: in Chromium at 100 % and 200 %, on a
-// phone, and the same in Firefox, each after a verdict (the heart's among them).
+// Screenshots of the page for docs/: in Chromium at 100 % and 200 %, on two
+// phones (360 x 640 at 3, 412 x 915 at 2.625), and the same in Firefox, each
+// after a verdict (the heart's among them).
 //     node tests/web/screenshots.mjs build/web/quolmar.html docs
 import { mkdtempSync, realpathSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -16,14 +17,18 @@ const shots = [
     ["chromium", "web-desktop-2x.png", { width: 400, height: 300, deviceScaleFactor: 2 }, "Tarvel", "Mirenna"],
     ["chromium", "web-phone.png", { width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
      "王小明", "Tom"],
+    ["chromium", "web-phone-412.png", { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true },
+     "Tarvel", "Mirenna"],
     ["firefox", "web-firefox-1x.png", { width: 400, height: 300, deviceScaleFactor: 1 }, "Tarvel", "Mirenna"],
     ["firefox", "web-firefox-2x.png", { width: 400, height: 300, deviceScaleFactor: 2 }, "张三", "李四"],
     ["firefox", "web-firefox-phone.png", { width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
      "王小明", "Tom"],
+    ["firefox", "web-firefox-phone-412.png",
+     { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true }, "张三", "李四"],
 ];
 try {
     for (const [which, file, viewport, name1, name2] of shots) {
-        const browser = await launch(which, join(work, file));
+        const browser = await launch(which, join(work, file), { touch: Boolean(viewport.hasTouch) });
         try {
             const tab = await browser.newPage();
             await tab.setViewport(viewport);
