@@ -87,19 +87,26 @@
             return;
         }
         const verdict = verdictOf(edit1.value, edit2.value);
+        // The verdict, then its working as the line's description and tooltip:
+        // a screen reader reads a live region's new text with the description
+        // it has by then, and one set before the text comes first (Orca 48).
+        const working = verdict.special ? null : label3.dataset.workingToolTip.replace("%1", verdict.strokes1)
+            .replace("%2", verdict.strokes2).replace("%3", verdict.difference);
+        const show = () => {
+            label3.textContent = verdict.text;
+            if (working)
+                label3.title = working;
+        };
         // The same verdict again comes two frames after the line is emptied: a
         // screen reader tells a live region's changes, and would tell none,
         // where the desktop programs say it again.
         if (verdict.text !== before)
-            label3.textContent = verdict.text;
+            show();
         else
-            requestAnimationFrame(() => requestAnimationFrame(() => press === presses && (label3.textContent = verdict.text)));
+            requestAnimationFrame(() => requestAnimationFrame(() => press === presses && show()));
         if (verdict.special) {
             image1.hidden = false;
             heartTicks = 0;
-        } else {
-            label3.title = label3.dataset.workingToolTip.replace("%1", verdict.strokes1)
-                .replace("%2", verdict.strokes2).replace("%3", verdict.difference);
         }
     });
     // Return in a name field calculates nothing (the window has no default button).

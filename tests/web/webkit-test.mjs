@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: MIT
+// The page in WebKit, the engine of every browser on an iPhone: WebKitGTK's
+// MiniBrowser driven through its own WebDriver (classic WebDriver, which has
+// no accessibility tree, touch or device emulation) on a display of the
+// test's own:
+//
+//     harness/with-x11 --wm node tests/web/webkit-test.mjs PAGE.html NATIVE-SCORER [SCREENSHOT.png]
+//
+// The page's checks that classic WebDriver reaches: the focus at start, the
+// empty-name message and Return on it, verdicts and their working, typed input,
+// both fields full, the heart and its steps, About by mouse, and every code
+// unit of the plane handed to the engine as typed. One line per check and a
+// summary; fails if any check failed.
+import { execFileSync } from "node:child_process";
+import { realpathSync } from "node:fs";
+import { pathToFileURL } from "node:url";
+import { launchWebKit } from "../../harness/webkit.mjs";
+
+let failures = 0, successes = 0;
+const ok = (condition, what) => {
+    console.log(`${condition ? "ok" : "FAIL"}: ${what}`);
+    condition ? ++successes : ++failures;
+};
+const sleep = ms => new Promise(wake => setTimeout(wake, ms));
+const show = value => JSON.stringify(value);
+const [pagePath, scorer, screenshot] = process.argv.slice(2);
+const control = (form, name) => `#${form} [data-control="${name}"]`;
+
+const browser = await launchWebKit();
+try {
+    await drive(browser);
+} finally {
+    await browser.close();
+}
+console.log(`${successes + failures} checks, ${failures} failed, in WebKitGTK ${browser.version}`);
+process.exit(failures || !successes ? 1 : 0);
+
+async function drive(page) {
+    const run = (body, ...args) => page.execute(body, ...args);
+    const waitFor = async (body, seconds = 5, ...args) => {
+        const end = Date.now() + seconds * 1000;
+        for (;;) {
+            const value = await run(body, ...args);
+            if (value || Date.now() > end)
+                return value;
+            await sleep(20);
+        }
+    };
+    const active = () => run(`const e = document.activeElement;
+        return e && (e.closest("#Form1, #Form2, #Message")?.id ?? "") + "/" + (e.dataset.control ?? e.tagName);`);
+    const isOpen = id => run(`return document.getElementById(arguments[0]).open;`, id);
+    const line = () => run(`return document.querySelector(arguments[0]).textContent;`, control("Form1", "Label3"));
+    const set = (name, value) => run(`document.querySelector(arguments[0]).value = arguments[1];`,
+                                     control("Form1", name), value);
+
+    await page.goto(pathToFileURL(realpathSync(pagePath)).href);
+    ok(await waitFor(`return document.body.dataset.ready === "true";`, 10), "the page starts: the engine is ready");
+    ok(await active() === "Form1/Edit1", `the focus on the first field: ${await active()}`);
+
+    // The empty-name message, and Return on its button.
+    await page.click(control("Form1", "Button1"));
+    ok(await waitFor(`return document.getElementById("Message").open;`), "both names empty: the message opens");
+    const said = await run(`return [document.getElementById("Message-caption").textContent,
+                                    document.getElementById("Message-text").textContent];`);
+    ok(show(said) === show(["Quolmar器", "请输入姓名！"]) && await active() === "Message/OK",
+       `its texts ${show(said)}, the focus on its button: ${await active()}`);
+    await page.keys("\uE007");
+    ok(await waitFor(`return !document.getElementById("Message").open;`) && await active() === "Form1/Button1",
+       `Return closes it, the focus back on Quolmar: ${await active()}`);
+
+    // Verdicts: typed, then set whole, and their working.
+    await page.type(control("Form1", "Edit1"), "张三");
+    await page.type(control("Form1", "Edit2"), "李四");
+    await page.click(control("Form1", "Button1"));
+    const title = await run(`return document.querySelector(arguments[0]).title;`, control("Form1", "Label3"));
+    ok(await line() === "水火不相容 " && title === "你的姓名：10 画　别人的姓名：12 画　相差 2 画",
+       `张三 + 李四 typed: "${await line()}", the working "${title}"`);
+    for (const [name1, name2, verdict] of [["Tom", "张三", "男女关系不正常"], ["王小明", "Tom", "适合你的"],
+                                           [" ", "  ", "亲密无间"], ["😀", "张三", "情投意合"]]) {
+        await set("Edit1", name1);
+        await set("Edit2", name2);
+        await page.click(control("Form1", "Button1"));
+        ok(await line() === verdict, `${name1} + ${name2}: "${await line()}"`);
+    }
+    await run(`for (const [name, c] of [["Edit1", "张"], ["Edit2", "李"]]) {
+                   const e = document.querySelector('#Form1 [data-control="' + name + '"]');
+                   e.value = c.repeat(e.maxLength);
+               }`);
+    await page.click(control("Form1", "Button1"));
+    const full = [await line(), await run(`return document.querySelector(arguments[0]).title;`, control("Form1", "Label3"))];
+    ok(show(full) === show(["亲密无间", "你的姓名：229369 画　别人的姓名：229369 画　相差 0 画"]),
+       `two full fields: ${show(full)}`);
+
+    // The built-in pair: the message and the heart, a pixel left a tick.
+    await set("Edit1", "Tarvel");
+    await set("Edit2", "Mirenna");
+    await page.click(control("Form1", "Button1"));
+    const heartLeft = () => run(`return parseFloat(getComputedStyle(document.querySelector(arguments[0])).left);`,
+                                control("Form1", "Image1"));
+    const shown = await run(`return document.querySelector(arguments[0]).checkVisibility();`, control("Form1", "Image1"));
+    const before = await heartLeft();
+    await sleep(1000);
+    const after = await heartLeft();
+    if (screenshot)
+        await page.screenshot(screenshot);
+    ok(await line() === "甜蜜，相伴一生!" && shown && after < before && after >= before - 4,
+       `Tarvel + Mirenna: "${await line()}", the heart shown and stepping left: ${before} then ${after}`);
+
+    // About, by mouse.
+    await page.click(control("Form1", "N2"));
+    await page.click(control("Form1", "a1"));
+    ok(await waitFor(`return document.getElementById("Form2").open;`) && await active() === "Form2/Button1",
+       `帮助 > 关于 opens About, the focus on its button: ${await active()}`);
+    await page.click(control("Form2", "Button1"));
+    ok(await waitFor(`return !document.getElementById("Form2").open;`), "确  定 closes it");
+
+    // Every code unit reaches the engine as it is in the field, scored as the
+    // native engine scores it (names of 256 units each).
+    const fields = await run(`const [name1, name2, button, label] = arguments;
+        const edit1 = document.querySelector(name1), scored = [];
+        document.querySelector(name2).value = "a";
+        for (let first = 0; first < 0x10000; first += 256) {
+            edit1.value = String.fromCharCode(...Array.from({ length: 256 }, (_, i) => first + i));
+            document.querySelector(label).textContent = "";  // shown at once: no verdict to repeat
+            document.querySelector(button).click();
+            const value = edit1.value;
+            scored.push([Array.from({ length: value.length }, (_, i) => value.charCodeAt(i)),
+                         Number(document.querySelector(label).title.match(/\\d+/)?.[0])]);
+        }
+        return scored;`, control("Form1", "Edit1"), control("Form1", "Edit2"), control("Form1", "Button1"),
+        control("Form1", "Label3"));
+    const input = Buffer.concat(fields.flatMap(([units]) => {
+        const length = Buffer.alloc(4);
+        length.writeUInt32LE(units.length);
+        return [length, Buffer.from(Uint16Array.from(units).buffer)];
+    }));
+    const native = execFileSync(scorer, { input }).toString().trim().split("\n").map(Number);
+    const differing = fields.filter(([, score], i) => score !== native[i]).length;
+    ok(fields.length === 256 && native.length === 256 && !differing && fields.every(([u]) => u.length >= 254),
+       `every code unit scored as natively: ${256 - differing} of 256 names the same`);
+}
