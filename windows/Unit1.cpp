@@ -106,14 +106,13 @@ void TForm1::Button1Click()
     TTTOOLINFOW tool = ResultLineTool(Handle(), label3);
     if (toolTip_)
         SendMessageW(toolTip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
-    const std::wstring name1 = WindowText(Control(Form1::Edit1));
-    const std::wstring name2 = WindowText(Control(Form1::Edit2));
+    const std::u16string name1 = WindowTextUtf16(Control(Form1::Edit1));
+    const std::u16string name2 = WindowTextUtf16(Control(Form1::Edit2));
     if (name1.empty() || name2.empty()) {
         ShowMessage(Form1::Button1EmptyNameMessage);
         return;
     }
-    // Windows' wide strings are UTF-16, as the engine takes them.
-    const Verdict verdict = GetVerdict(std::u16string(name1.begin(), name1.end()), std::u16string(name2.begin(), name2.end()));
+    const Verdict verdict = GetVerdict(name1, name2);
     SetWindowTextW(label3, FromUtf8(verdict.text).c_str());
     if (verdict.kind == VerdictKind::Ordinary) {
         std::wstring tip = FillIn(Form1::Label3WorkingToolTip,

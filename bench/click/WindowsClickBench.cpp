@@ -69,7 +69,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 
     start = Now();
     for (int i = 0; i < presses; ++i) {
-        const std::wstring read1 = quolmar::WindowText(edit1), read2 = quolmar::WindowText(edit2);
+        const std::u16string read1 = quolmar::WindowTextUtf16(edit1), read2 = quolmar::WindowTextUtf16(edit2);
         if (read1.size() + read2.size() != 2 * 32767)
             return 3;
     }

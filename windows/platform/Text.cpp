@@ -41,4 +41,13 @@ std::wstring WindowText(HWND window)
     return text;
 }
 
+std::u16string WindowTextUtf16(HWND window)
+{
+    static_assert(sizeof(char16_t) == sizeof(WCHAR));
+    std::u16string text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, u'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, reinterpret_cast<LPWSTR>(text.data()), static_cast<int>(text.size()))));
+    return text;
+}
+
 }  // namespace quolmar

@@ -22,4 +22,8 @@ std::wstring FillIn(std::wstring format, std::initializer_list<std::wstring> val
 // A window's text, whatever its length.
 std::wstring WindowText(HWND window);
 
+// The same as the engine takes it: Windows' wide text is UTF-16, so it is read
+// straight into a UTF-16 string, with no copy to convert.
+std::u16string WindowTextUtf16(HWND window);
+
 }  // namespace quolmar
