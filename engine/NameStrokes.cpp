@@ -67,9 +67,31 @@ std::int32_t GetNameStrokes(std::string_view name) noexcept
     return static_cast<std::int32_t>(sum);
 }
 
-std::int32_t GetNameStrokes(std::u16string_view name) noexcept
+namespace {
+
+// A character's weight when its bytes start a pair, for every code unit: the
+// weight of its two bytes, or OneByte for a character of one byte (and a
+// surrogate), which the full walk takes. One load per character for a name
+// of two-byte characters, every hanzi name.
+constexpr std::uint8_t OneByte = 0xFF;
+using AlignedWeights = std::array<std::uint8_t, 0x10000>;
+
+const AlignedWeights& GetAlignedWeights() noexcept
 {
-    const PairWeights& weights = GetPairWeights();
+    static AlignedWeights weights;  // in place: more than the page's whole stack
+    [[maybe_unused]] static const bool built = [] {
+        const auto& codes = GetGbkCodeTable();
+        const PairWeights& pairs = GetPairWeights();
+        for (std::size_t unit = 0; unit < weights.size(); ++unit)
+            weights[unit] = codes[unit] > 0xFF ? pairs[codes[unit]] : OneByte;
+        return true;
+    }();
+    return weights;
+}
+
+// The walk from a pair boundary, byte by byte as the characters' codes come.
+std::uint64_t WalkCodes(std::u16string_view name, const PairWeights& weights) noexcept
+{
     std::uint64_t sum = 0;  // 30 a pair: no name that fits in memory overflows it
     int pending = -1;       // a byte still waiting for its partner
     GetGbkCodes(name, [&](GbkCode code) {
@@ -89,6 +111,27 @@ std::int32_t GetNameStrokes(std::u16string_view name) noexcept
     });
     if (pending >= 0)
         sum += weights[static_cast<std::size_t>(pending) << 8];
+    return sum;
+}
+
+}  // namespace
+
+std::int32_t GetNameStrokes(std::u16string_view name) noexcept
+{
+    // Two-byte characters one load each, while every pair starts at one; from
+    // the first one-byte character on, the full walk.
+    const AlignedWeights& aligned = GetAlignedWeights();
+    std::uint64_t sum = 0;
+    std::size_t i = 0;
+    for (; i < name.size(); ++i) {
+        const std::uint8_t weight = aligned[name[i]];
+        if (weight == OneByte)
+            break;
+        sum += weight;
+    }
+    name.remove_prefix(i);  // not substr(), whose range check would bring an exception into the page's module
+    if (!name.empty())
+        sum += WalkCodes(name, GetPairWeights());
     return static_cast<std::int32_t>(std::min<std::uint64_t>(sum, MaxScore));
 }
 

@@ -33,13 +33,6 @@ __attribute__((export_name("name_capacity"))) std::size_t NameBufferCapacity()
     return NameCapacity;
 }
 
-// Makes the engine's tables, which the first verdict would otherwise make: for
-// the page to call when it is idle.
-__attribute__((export_name("prepare"))) void Prepare()
-{
-    answer = quolmar::GetVerdict(std::u16string_view(), std::u16string_view());
-}
-
 // The verdict for the two names written, of these lengths in code units; its
 // fields are read with the functions after it.
 __attribute__((export_name("verdict"))) void VerdictFor(std::size_t length1, std::size_t length2)

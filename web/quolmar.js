@@ -217,7 +217,12 @@
     requestAnimationFrame(scale);
     document.body.dataset.ready = "true";
     performance.mark("ready");  // for measuring start-up
-    // The engine's tables when the browser is idle after the first paint:
-    // Firefox's idle time comes before it, and they would hold the window back.
-    requestAnimationFrame(() => setTimeout(() => (window.requestIdleCallback || setTimeout)(() => engine.prepare())));
+    // One verdict for two full fields when the browser is idle after the first
+    // paint (Firefox's idle time comes before it, and would hold the window
+    // back): the engine makes its tables, and the browser compiles the press's
+    // hot paths, before the first press rather than during it.
+    requestAnimationFrame(() => setTimeout(() => (window.requestIdleCallback || setTimeout)(() => {
+        const full = "张".repeat(engine.name_capacity());
+        verdictOf(full, full);
+    })));
 })();
