@@ -15,25 +15,35 @@
 
 namespace {
 
-// GBK bytes of common surnames and given-name characters.
-const char* const Surnames[] = {"\xCD\xF5", "\xC0\xEE", "\xD5\xC5", "\xC1\xF5", "\xB3\xC2",
-                                "\xD1\xEE", "\xBB\xC6", "\xD5\xD4", "\xD6\xDC", "\xCE\xE2"};
-const char* const GivenChars[] = {"\xC3\xF7", "\xB7\xBC", "\xD0\xA1", "\xC8\xFD", "\xCB\xC4",
-                                  "\xBA\xEC", "\xC0\xF6", "\xCE\xB0", "\xBE\xFC", "\xC1\xD5"};
-const char* const LatinParts[] = {"Tom", "Li", "Anna", " ", "Lee", "J."};
+// Common surnames and given-name characters.
+const char16_t Surnames[] = u"王李张刘陈杨黄赵周吴";
+const char16_t GivenChars[] = u"明芳小三四红丽伟军琳";
+const char16_t* const LatinParts[] = {u"Tom", u"Li", u"Anna", u" ", u"Lee", u"J."};
 
-std::vector<std::string> MakeCorpus()
+// The names as typed.
+std::vector<std::u16string> MakeTypedCorpus()
 {
     std::mt19937 random(20261215);
-    std::vector<std::string> names;
+    std::vector<std::u16string> names;
     for (int i = 0; i < 4096; ++i) {
-        std::string name = Surnames[random() % 10];
+        std::u16string name(1, Surnames[random() % 10]);
         const unsigned given = 1 + random() % 3;  // 2 to 4 characters in all
         for (unsigned g = 0; g < given; ++g)
             name += GivenChars[random() % 10];
         if (random() % 5 == 0)  // one name in five mixes in letters or a space
             name.insert(random() % 2 ? 0 : name.size(), LatinParts[random() % 6]);
         names.push_back(std::move(name));
+    }
+    return names;
+}
+
+// The same names as GBK bytes.
+std::vector<std::string> MakeCorpus()
+{
+    std::vector<std::string> names;
+    for (const std::u16string& name : MakeTypedCorpus()) {
+        const std::string bytes = quolmar::ToGbk(name);
+        names.emplace_back(bytes.begin(), bytes.end());  // no spare room: short names stay inside the string
     }
     return names;
 }
@@ -65,34 +75,6 @@ void BM_SumBytesBaseline(benchmark::State& state)
             benchmark::DoNotOptimize(sum);
         }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * CorpusBytes(names));
-}
-
-// The same names as typed: each GBK name decoded back to its characters.
-std::vector<std::u16string> MakeTypedCorpus()
-{
-    const char16_t surnames[] = u"王李张刘陈杨黄赵周吴", given[] = u"明芳小三四红丽伟军琳";
-    std::vector<std::u16string> typed;
-    for (const std::string& name : MakeCorpus()) {
-        std::u16string text;
-        for (std::size_t i = 0; i < name.size();) {
-            const auto lead = static_cast<unsigned char>(name[i]);
-            if (lead < 0x80) {
-                text += static_cast<char16_t>(lead);
-                ++i;
-                continue;
-            }
-            const std::string_view pair(name.data() + i, 2);
-            for (int k = 0; k < 10; ++k) {
-                if (pair == Surnames[k])
-                    text += surnames[k];
-                if (pair == GivenChars[k])
-                    text += given[k];
-            }
-            i += 2;
-        }
-        typed.push_back(std::move(text));
-    }
-    return typed;
 }
 
 std::int64_t CorpusUnits(const std::vector<std::u16string>& names)

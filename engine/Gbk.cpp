@@ -80,11 +80,7 @@ std::string ToGbk(std::u16string_view text)
 {
     std::string bytes;
     bytes.reserve(text.size() * 2);
-    GetGbkCodes(text, [&](GbkCode code) {
-        if (code > 0xFF)
-            bytes += static_cast<char>(code >> 8);
-        bytes += static_cast<char>(code & 0xFF);
-    });
+    GetGbkBytes(text, [&](char byte) { bytes += byte; });
     return bytes;
 }
 

@@ -38,6 +38,17 @@ void GetGbkCodes(std::u16string_view text, Emit&& emit)
     }
 }
 
+// Calls emit(byte) for each byte of the text in code page 936, in order.
+template <class Emit>
+void GetGbkBytes(std::u16string_view text, Emit&& emit)
+{
+    GetGbkCodes(text, [&](GbkCode code) {
+        if (code > 0xFF)
+            emit(static_cast<char>(code >> 8));
+        emit(static_cast<char>(code & 0xFF));
+    });
+}
+
 // The text's bytes in code page 936.
 std::string ToGbk(std::u16string_view text);
 

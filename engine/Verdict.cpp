@@ -27,11 +27,7 @@ bool IsBuiltInName(std::u16string_view name) noexcept
         return false;
     char bytes[2 * longest];
     std::size_t length = 0;
-    GetGbkCodes(name, [&](GbkCode code) {
-        if (code > 0xFF)
-            bytes[length++] = static_cast<char>(code >> 8);
-        bytes[length++] = static_cast<char>(code & 0xFF);
-    });
+    GetGbkBytes(name, [&](char byte) { bytes[length++] = byte; });
     return IsBuiltInName(std::string_view(bytes, length));
 }
 

@@ -71,9 +71,7 @@ def code_page_936(listed):
             encode[unit] = code = next(free)
             taken.add(code)
     unit = PRIVATE_USE_FIRST
-    order = [code for area in USER_DEFINED_AREAS for code in cells(area)]
-    order += [code for code in cells(ALL_CELLS) if code not in taken and code not in set(order)]
-    for code in order:
+    for code in [code for area in USER_DEFINED_AREAS + [ALL_CELLS] for code in cells(area)]:
         if code not in taken:
             encode[unit] = code
             taken.add(code)

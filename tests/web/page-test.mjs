@@ -14,13 +14,13 @@
 // and again with the server stopped (its service worker keeps it). What a
 // screen reader is given is read from Chromium's accessibility tree. One line
 // per check and a summary; fails if any check failed.
-import { execFileSync } from "node:child_process";
 import { mkdtempSync, rmSync, realpathSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { browserNames, launch } from "../../harness/browsers.mjs";
 import { serve } from "../../harness/serve.mjs";
+import { compareNatively, scoreInPage } from "./every-code-unit.mjs";
 
 let failures = 0, successes = 0;
 const ok = (condition, what) => {
@@ -365,33 +365,9 @@ async function drive(page) {
     await page.click(control("Form2", "Button1"));
     await waitFor(async () => !await isOpen("Form2"));
 
-    // Every code unit reaches the engine as it is in the field: names of 256
-    // units each, every unit of the plane once (lone surrogates, pairs across
-    // them and NUL included), scored as the native engine scores them.
-    const fields = await page.evaluate((edit1, edit2, button, label) => {
-        const [name1, name2] = [edit1, edit2].map(c => document.querySelector(c));
-        const scored = [];
-        name2.value = "a";
-        for (let first = 0; first < 0x10000; first += 256) {
-            name1.value = String.fromCharCode(...Array.from({ length: 256 }, (_, i) => first + i));
-            document.querySelector(label).textContent = "";  // shown at once: no verdict to repeat
-            document.querySelector(button).click();
-            const value = name1.value;  // less what a text field drops (line breaks)
-            scored.push([Array.from({ length: value.length }, (_, i) => value.charCodeAt(i)),
-                         Number(document.querySelector(label).title.match(/\d+/)?.[0])]);
-        }
-        return scored;
-    }, control("Form1", "Edit1"), control("Form1", "Edit2"), control("Form1", "Button1"), control("Form1", "Label3"));
-    const input = Buffer.concat(fields.flatMap(([units]) => {
-        const length = Buffer.alloc(4);
-        length.writeUInt32LE(units.length);
-        return [length, Buffer.from(Uint16Array.from(units).buffer)];
-    }));
-    const native = execFileSync(scorer, { input }).toString().trim().split("\n").map(Number);
-    const differing = fields.map(([, score], i) => score === native[i] ? null : i * 256).filter(i => i !== null);
-    ok(fields.length === 256 && native.length === 256 && !differing.length && fields.every(([u]) => u.length >= 254),
-       `every code unit scored as natively: ${256 - differing.length} of 256 names the same`
-       + (differing.length ? ` (first from U+${differing.slice(0, 4).map(i => i.toString(16))})` : ""));
+    // Every code unit of the plane, scored as natively.
+    ok(...compareNatively(scorer, await page.evaluate(scoreInPage, control("Form1", "Edit1"), control("Form1", "Edit2"),
+                                                      control("Form1", "Button1"), control("Form1", "Label3"))));
 
     // Nothing but the page itself was asked for (and the home page, where the
     // link was followed), and nothing went wrong.

@@ -11,10 +11,10 @@
 // both fields full, the heart and its steps, About by mouse, and every code
 // unit of the plane handed to the engine as typed. One line per check and a
 // summary; fails if any check failed.
-import { execFileSync } from "node:child_process";
 import { realpathSync } from "node:fs";
 import { pathToFileURL } from "node:url";
 import { launchWebKit } from "../../harness/webkit.mjs";
+import { compareNatively, scoreInPage } from "./every-code-unit.mjs";
 
 let failures = 0, successes = 0;
 const ok = (condition, what) => {
@@ -114,28 +114,7 @@ async function drive(page) {
     await page.click(control("Form2", "Button1"));
     ok(await waitFor(`return !document.getElementById("Form2").open;`), "确  定 closes it");
 
-    // Every code unit reaches the engine as it is in the field, scored as the
-    // native engine scores it (names of 256 units each).
-    const fields = await run(`const [name1, name2, button, label] = arguments;
-        const edit1 = document.querySelector(name1), scored = [];
-        document.querySelector(name2).value = "a";
-        for (let first = 0; first < 0x10000; first += 256) {
-            edit1.value = String.fromCharCode(...Array.from({ length: 256 }, (_, i) => first + i));
-            document.querySelector(label).textContent = "";  // shown at once: no verdict to repeat
-            document.querySelector(button).click();
-            const value = edit1.value;
-            scored.push([Array.from({ length: value.length }, (_, i) => value.charCodeAt(i)),
-                         Number(document.querySelector(label).title.match(/\\d+/)?.[0])]);
-        }
-        return scored;`, control("Form1", "Edit1"), control("Form1", "Edit2"), control("Form1", "Button1"),
-        control("Form1", "Label3"));
-    const input = Buffer.concat(fields.flatMap(([units]) => {
-        const length = Buffer.alloc(4);
-        length.writeUInt32LE(units.length);
-        return [length, Buffer.from(Uint16Array.from(units).buffer)];
-    }));
-    const native = execFileSync(scorer, { input }).toString().trim().split("\n").map(Number);
-    const differing = fields.filter(([, score], i) => score !== native[i]).length;
-    ok(fields.length === 256 && native.length === 256 && !differing && fields.every(([u]) => u.length >= 254),
-       `every code unit scored as natively: ${256 - differing} of 256 names the same`);
+    // Every code unit of the plane, scored as natively.
+    ok(...compareNatively(scorer, await run(`return (${scoreInPage})(...arguments);`, control("Form1", "Edit1"),
+                                            control("Form1", "Edit2"), control("Form1", "Button1"), control("Form1", "Label3"))));
 }
