@@ -97,7 +97,8 @@ body { margin: 0; padding: 0.5rem; font-synthesis: none; }
 .phone #Form1 { display: block; width: fit-content; margin: 0 auto; }
 dialog.form { padding: 0; border: BORDER solid #8a5a30; }
 dialog.form:not([open]) { display: none; }
-dialog.form::backdrop { background: rgba(40, 20, 0, 0.15); }
+dialog.form[open] { position: fixed; inset: 0; margin: auto; z-index: 2; }
+body:has(> dialog.form[open])::before { content: ""; position: fixed; inset: 0; z-index: 1; background: rgba(40, 20, 0, 0.15); }
 .form { display: inline-block; border: BORDER solid #8a5a30; position: relative; box-sizing: content-box; }
 .form[hidden] { display: none; }
 .form > .titlebar, dialog.form > .titlebar { height: 18px; line-height: 18px; padding: 0 4px; color: #fff; font-weight: bold;
@@ -181,11 +182,15 @@ def control_html(form, c, texts):
         return f'<label class="label" for="{form.name}-{c.buddy}" {common}>{esc(text)}</label>'
     if kind == "label":
         extra = "".join(f' {data_name(k)}="{esc(v)}"' for k, v in c.extras.items())
-        # The result line: a polite live region named by its own text, its
-        # working (title) then its description and tooltip both.
-        live = (f' role="status" aria-live="polite" aria-labelledby="{form.name}-{c.name}"'
-                if "workingToolTip" in c.extras else "")
-        return f'<div class="label" id="{form.name}-{c.name}"{live}{extra} {common}>{esc(text)}</div>'
+        if "workingToolTip" in c.extras:
+            # The result line: a polite live region named by the text inside
+            # it, its working (title) its description and tooltip both. Named
+            # by itself, Firefox names it by the title, and a screen reader
+            # says a live region's name before its news (Orca).
+            return (f'<div class="label" id="{form.name}-{c.name}" role="status" aria-live="polite" '
+                    f'aria-labelledby="{form.name}-{c.name}-text"{extra} {common}>'
+                    f'<span id="{form.name}-{c.name}-text">{esc(text)}</span></div>')
+        return f'<div class="label" id="{form.name}-{c.name}"{extra} {common}>{esc(text)}</div>'
     if kind == "link":
         return (f'<a class="link" href="{esc(texts["home"])}" target="_blank" rel="noopener noreferrer" '
                 f'{common}>{esc(text)}</a>')
@@ -254,7 +259,7 @@ def window_html(form, texts):
 
 def message_html(caption, text):
     # An alert dialog, as a message box is to screen readers: they read it out as it opens.
-    return (f'<dialog class="form message" id="Message" role="alertdialog" aria-labelledby="Message-caption" '
+    return (f'<dialog class="form message" id="Message" role="dialog" aria-labelledby="Message-caption" '
             f'aria-describedby="Message-text">\n<div class="titlebar" id="Message-caption"><span>{esc(caption)}</span></div>\n'
             f'<p id="Message-text">{esc(text)}</p>\n<div class="buttons"><button type="button" data-control="OK" '
             f'>确定</button></div>\n</dialog>')

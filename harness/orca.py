@@ -70,8 +70,18 @@ class Speech:
 
 
 def keys(*names):
+    """Keys and chords ("alt+h"), pressed as a hand does: a chord's key is let
+    go before its modifiers. (xdotool's own chords let go of the modifiers
+    first, and Orca 43 takes the bare key's release for one of its own
+    commands: "h", the next heading.)"""
     for name in names:
-        subprocess.run(["xdotool", "key", "--delay", "60", name], check=True)
+        *modifiers, key = name.split("+")
+        if not modifiers:
+            subprocess.run(["xdotool", "key", "--delay", "60", key], check=True)
+            continue
+        steps = [step for m in modifiers for step in ("keydown", m)] + ["keydown", key, "sleep", "0.06", "keyup", key]
+        steps += [step for m in reversed(modifiers) for step in ("keyup", m)] + ["sleep", "0.06"]
+        subprocess.run(["xdotool"] + steps, check=True)
 
 
 def type_text(text):

@@ -9,6 +9,7 @@ import os
 import re
 import subprocess
 import sys
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "harness"))
 from checks import check, failures
@@ -26,6 +27,7 @@ VERDICTS = [
 # text field "text" (in a Qt window) or "entry" (in a page).
 BUTTON = r"Quolmar (push )?button"
 FIRST_FIELD = r"你的姓名: (text|entry)"
+SECOND_FIELD = r"别人的姓名: (text|entry)"
 # The About window by its title, with its role where Orca says it: in a page,
 # Orca 48 says none.
 ABOUT = r"关于( dialog)? "
@@ -33,7 +35,44 @@ ABOUT = r"关于( dialog)? "
 # said last, and logs this when it keeps silent.
 DUPLICATE = "Event is believed to be duplicate message"
 HEART_TICKS_SECONDS = 3  # ten ticks of the heart, which must say nothing
+# A user hears where a closed window left the focus at once; a check that
+# waited longer would hide a silence.
+HEARD_AT_ONCE_SECONDS = 2
+# How long a user takes to press a key after hearing what it is for, and to
+# finish a name: keys pressed while Orca is still catching up with the browser
+# go where no user's would (a letter to Orca's browse mode, a late caret to
+# the field left behind).
+REACTION_SECONDS = 0.3
+TYPING_PAUSE_SECONDS = 0.5
 
+
+def type_name(name):
+    keys("ctrl+a", "BackSpace")
+    if name:
+        type_text(name)
+    time.sleep(TYPING_PAUSE_SECONDS)
+
+
+def check_focus_back(speech, when, where):
+    said = speech.wait_for(where, HEARD_AT_ONCE_SECONDS)
+    check(f"{when}, Orca says where the focus is: {said}", re.search(where, said[-1]) and not said[-1].startswith("(nothing"))
+
+
+def hear_about(speech, opened_from, where):
+    """Alt+H, A: the About window reads its texts as it opens, once, and its
+    button; Return closes it, and Orca says where the focus went back to."""
+    keys("alt+h")
+    speech.wait_for(r"关于\(a\)", 5)
+    time.sleep(REACTION_SECONDS)
+    keys("a")
+    said = speech.wait_for(r"确 ?定 (push )?button", 10)
+    said += speech.silence(1)  # time for a repeat to be heard
+    heard = " ".join(said)
+    check(f"About from {opened_from}, opened with its texts and its button: {said}",
+          re.search(ABOUT + r".*Quolmar器: Version[\d.]+ Kelvarun 出品，博君一笑。.*确 ?定 (push )?button", heard)
+          and heard.count("博君一笑") == 1)
+    keys("Return")
+    check_focus_back(speech, f"About from {opened_from} closed", where)
 
 
 def hear_the_program(speech):
@@ -43,13 +82,15 @@ def hear_the_program(speech):
     # Each row from the first field: both names, Tab to Quolmar, press it.
     for row, (name1, name2, key, wanted) in enumerate(VERDICTS):
         if row:
-            keys("shift+Tab", "shift+Tab")
+            keys("shift+Tab")
+            speech.wait_for(SECOND_FIELD)
+            keys("shift+Tab")
             speech.wait_for(FIRST_FIELD)
             speech.wait_for(" selected.")
-        keys("ctrl+a", "BackSpace")
-        type_text(name1)
-        keys("Tab", "ctrl+a", "BackSpace")
-        type_text(name2)
+        type_name(name1)
+        keys("Tab")
+        speech.wait_for(SECOND_FIELD)
+        type_name(name2)
         keys("Tab")
         speech.wait_for(BUTTON)
         dropped = speech.logged(DUPLICATE)
@@ -63,36 +104,28 @@ def hear_the_program(speech):
     said = speech.silence(HEART_TICKS_SECONDS)
     check(f"the moving heart says nothing: {said}", said == [])
 
-    # An empty second name: the message box speaks for itself, as an alert; Return closes it.
-    keys("shift+Tab", "ctrl+a", "BackSpace", "Tab", "space")
-    said = speech.wait_for("^alert Quolmar器")
-    said += speech.wait_for("请输入姓名！")
-    check(f"the empty-name message: {said}", said[-2:] == ["alert Quolmar器.", "请输入姓名！"]
-          or said[-2:] == ["alert Quolmar器.", "Quolmar器 请输入姓名！"])
-    keys("Return")
-    speech.wait_for(BUTTON)
+    # About from the button, where the last press left the focus.
+    hear_about(speech, "the button", BUTTON)
 
-    # The About window reads its texts as it opens, once: with its title, or
-    # announced right after it.
-    # A menu takes the keyboard a moment after it is shown, later on a loaded
-    # machine: a key pressed before that goes to the window below.
-    for _ in range(3):
-        keys("alt+h")
-        speech.wait_for(r"关于\(a\)")
-        keys("a")
-        said = speech.wait_for(ABOUT, 10)
-        if not said[-1].startswith("(nothing"):
-            break
-        keys("Escape")
-    said = said[-1:]
-    if "博君一笑" not in said[0]:
-        said += speech.wait_for("博君一笑", 10)
-    said += speech.silence(1)  # time for a repeat to be heard
+    # An empty second name: the message speaks for itself as it opens, its
+    # title, its text and its button; Return closes it.
+    keys("shift+Tab")
+    speech.wait_for(SECOND_FIELD)
+    type_name("")
+    keys("Tab")
+    speech.wait_for(BUTTON)
+    keys("space")
+    said = speech.wait_for(r"确定 (push )?button", 10)
     heard = " ".join(said)
-    check(f"the About window opens with its texts: {said}",
-          re.match(ABOUT, heard) and re.search(r"Quolmar器: Version[\d.]+ Kelvarun 出品，博君一笑。", heard)
-          and heard.count("博君一笑") == 1)
+    check(f"the empty-name message: {said}",
+          re.search(r"Quolmar器.*请输入姓名！.*确定 (push )?button", heard) and heard.count("请输入姓名！") == 1)
     keys("Return")
+    check_focus_back(speech, "the message closed", BUTTON)
+
+    # About from a field.
+    keys("shift+Tab")
+    speech.wait_for(SECOND_FIELD)
+    hear_about(speech, "a field", SECOND_FIELD)
 
 
 def main():

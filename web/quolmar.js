@@ -25,6 +25,7 @@
     const control = (form, name) => form.querySelector(`[data-control="${name}"]`);
     const edit1 = control(form1, "Edit1"), edit2 = control(form1, "Edit2");
     const button1 = control(form1, "Button1"), label3 = control(form1, "Label3"), image1 = control(form1, "Image1");
+    const line = label3.firstElementChild;  // the result line's text, which names it
 
     // The names as JavaScript holds them, UTF-16 code units, which the engine
     // converts and scores; the verdict read back field by field.
@@ -57,10 +58,41 @@
         image1.style.left = `calc(${heartLeft} * var(--px))`;
     }, engine.heart_interval_ms());
 
-    const showModal = dialog => {
-        dialog.returnFocus = document.activeElement;
-        dialog.showModal();
+    // A window over the main one holds the keyboard and the mouse as a modal
+    // desktop window does, but leaves the main window in the accessibility
+    // tree: a modal <dialog> takes it out before the focus moves in, and Orca
+    // 43 then meets Firefox's focus already inside the dialog, and says its
+    // button without its title or its text. The style sheet puts a backdrop
+    // under it; nothing in the main window takes a key, a click or the focus
+    // (as a screen reader's browse mode can give it) while it is open.
+    const openDialog = () => document.querySelector("dialog.form[open]:not(.closing)");
+    const showModal = (dialog, returnFocus = document.activeElement) => {
+        dialog.classList.remove("closing");
+        dialog.returnFocus = returnFocus;
+        dialog.show();
     };
+    // The focus goes back a frame before the window goes: told first that the
+    // window went, a screen reader finds a place for itself, and says nothing
+    // when the browser's focus arrives there (Orca 43 in Chromium, back in a
+    // field).
+    const closeDialog = dialog => {
+        dialog.classList.add("closing");
+        dialog.returnFocus.focus();
+        requestAnimationFrame(() => requestAnimationFrame(() => dialog.classList.contains("closing") && dialog.close()));
+    };
+    for (const type of ["keydown", "click"]) {
+        form1.addEventListener(type, event => {
+            if (openDialog()) {
+                event.stopImmediatePropagation();
+                event.preventDefault();
+            }
+        }, true);
+    }
+    document.addEventListener("focusin", event => {
+        const open = openDialog();
+        if (open && !open.contains(event.target))
+            open.querySelector("a[href], button").focus();
+    });
     for (const dialog of [form2, message]) {
         dialog.addEventListener("cancel", event => event.preventDefault());  // Esc closes nothing
         // Return on the window itself presses its default button, as in a
@@ -69,18 +101,17 @@
         dialog.addEventListener("keydown", event => {
             if (event.key === "Enter" && event.target === dialog) {
                 event.preventDefault();
-                dialog.close();
+                closeDialog(dialog);
             }
         });
-        dialog.addEventListener("close", () => dialog.returnFocus && dialog.returnFocus.focus());
     }
-    control(message, "OK").addEventListener("click", () => message.close());
+    control(message, "OK").addEventListener("click", () => closeDialog(message));
 
     let presses = 0;  // a later press cancels what an earlier one still has to show
     button1.addEventListener("click", () => {
-        const before = label3.textContent, press = ++presses;
+        const before = line.textContent, press = ++presses;
         image1.hidden = true;
-        label3.textContent = "";
+        line.textContent = "";
         label3.removeAttribute("title");
         if (edit1.value === "" || edit2.value === "") {
             showModal(message);
@@ -93,7 +124,7 @@
         const working = verdict.special ? null : label3.dataset.workingToolTip.replace("%1", verdict.strokes1)
             .replace("%2", verdict.strokes2).replace("%3", verdict.difference);
         const show = () => {
-            label3.textContent = verdict.text;
+            line.textContent = verdict.text;
             if (working)
                 label3.title = working;
         };
@@ -113,7 +144,7 @@
     for (const edit of [edit1, edit2])
         edit.addEventListener("keydown", event => event.key === "Enter" && event.preventDefault());
 
-    control(form2, "Button1").addEventListener("click", () => form2.close());
+    control(form2, "Button1").addEventListener("click", () => closeDialog(form2));
 
     // The menu bar, as the WAI-ARIA menubar pattern has it: Alt and a menu's
     // letter opens it, the arrows move, Return chooses, Esc closes.
@@ -143,11 +174,16 @@
             form1.hidden = true;
             window.close();
         },
-        a1: () => showModal(form2),
+        a1: back => showModal(form2, back),
     };
+    // A command's window takes the focus straight from the menu: a field
+    // focused on the way would leave a screen reader there (Orca 43 follows
+    // Firefox's late caret event into it) with the focus in the window.
     const choose = item => {
-        leaveMenus();
-        commands[item.dataset.control]();
+        const back = focusBeforeMenu || edit1;
+        closeMenus();
+        focusBeforeMenu = null;
+        commands[item.dataset.control](back);
     };
     menus.forEach((menu, index) => {
         menu.addEventListener("click", () => menu.getAttribute("aria-expanded") === "true" ? closeMenus()
@@ -186,7 +222,7 @@
         });
     });
     document.addEventListener("keydown", event => {
-        if (!event.altKey || event.ctrlKey || event.metaKey || document.querySelector("dialog[open]"))
+        if (!event.altKey || event.ctrlKey || event.metaKey || openDialog())
             return;
         const menu = menus.find(m => m.dataset.accessKey === event.key.toLowerCase());
         if (menu) {

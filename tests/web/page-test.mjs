@@ -219,7 +219,7 @@ async function drive(page) {
     // reader tells only a change).
     await page.$eval(control("Form1", "Label3"), e => {
         window.lineChanges = [];
-        new MutationObserver(() => lineChanges.push(e.textContent)).observe(e, { childList: true });
+        new MutationObserver(() => lineChanges.push(e.textContent)).observe(e, { childList: true, subtree: true });
     });
     await page.click(control("Form1", "Button1"));
     const again = await waitFor(() => page.evaluate(() => lineChanges.at(-1) === "情投意合" && lineChanges), 1);
