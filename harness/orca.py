@@ -70,17 +70,19 @@ class Speech:
 
 
 def keys(*names):
-    """Keys and chords ("alt+h"), pressed as a hand does: a chord's key is let
-    go before its modifiers. (xdotool's own chords let go of the modifiers
-    first, and Orca 43 takes the bare key's release for one of its own
-    commands: "h", the next heading.)"""
+    """Keys and chords ("alt+h"), pressed as a hand does: the modifier down a
+    moment before the key, and the key let go before the modifier. (xdotool's
+    own chords let go of the modifiers first, and Orca 43 takes the bare key's
+    release for one of its own commands: "h", the next heading. Pressed in
+    the same instant as its modifier, the key at times opens no menu in Qt.)"""
     for name in names:
         *modifiers, key = name.split("+")
         if not modifiers:
             subprocess.run(["xdotool", "key", "--delay", "60", key], check=True)
             continue
-        steps = [step for m in modifiers for step in ("keydown", m)] + ["keydown", key, "sleep", "0.06", "keyup", key]
-        steps += [step for m in reversed(modifiers) for step in ("keyup", m)] + ["sleep", "0.06"]
+        steps = [step for m in modifiers for step in ("keydown", m, "sleep", "0.06")]
+        steps += ["keydown", key, "sleep", "0.06", "keyup", key]
+        steps += [step for m in reversed(modifiers) for step in ("sleep", "0.06", "keyup", m)] + ["sleep", "0.06"]
         subprocess.run(["xdotool"] + steps, check=True)
 
 

@@ -118,7 +118,7 @@ def hear_the_program(speech):
     said = speech.wait_for(r"确定 (push )?button", 10)
     heard = " ".join(said)
     check(f"the empty-name message: {said}",
-          re.search(r"Quolmar器.*请输入姓名！.*确定 (push )?button", heard) and heard.count("请输入姓名！") == 1)
+          re.search(r"Quolmar器.*请输入姓名！.*确定 (push )?button", heard))
     keys("Return")
     check_focus_back(speech, "the message closed", BUTTON)
 

@@ -71,14 +71,15 @@
         dialog.returnFocus = returnFocus;
         dialog.show();
     };
-    // The focus goes back a frame before the window goes: told first that the
-    // window went, a screen reader finds a place for itself, and says nothing
-    // when the browser's focus arrives there (Orca 43 in Chromium, back in a
-    // field).
+    // The focus goes back before the window goes, which stays a moment
+    // unseen: a screen reader told the focus moved while the window it left
+    // is still there says where it went; told only after the window went,
+    // Orca 43 finds a place for itself, and keeps quiet when the focus
+    // arrives there (the field in Chromium, the button in Firefox).
     const closeDialog = dialog => {
         dialog.classList.add("closing");
         dialog.returnFocus.focus();
-        requestAnimationFrame(() => requestAnimationFrame(() => dialog.classList.contains("closing") && dialog.close()));
+        setTimeout(() => dialog.classList.contains("closing") && dialog.close(), 1000);
     };
     for (const type of ["keydown", "click"]) {
         form1.addEventListener(type, event => {
@@ -95,14 +96,21 @@
     });
     for (const dialog of [form2, message]) {
         dialog.addEventListener("cancel", event => event.preventDefault());  // Esc closes nothing
-        // Return on the window itself presses its default button, as in a
-        // desktop dialog: a screen reader may put the focus on the window
-        // (Orca 48 does, reading the message).
+        // Tab goes round the window's own controls. Return on the window
+        // itself presses its default button, as in a desktop dialog: a screen
+        // reader may put the focus on the window (Orca 48 does, reading the
+        // message).
         dialog.addEventListener("keydown", event => {
-            if (event.key === "Enter" && event.target === dialog) {
-                event.preventDefault();
+            if (event.key === "Tab" && !event.altKey && !event.ctrlKey && !event.metaKey) {
+                const stops = [...dialog.querySelectorAll("a[href], button")];
+                const at = stops.indexOf(document.activeElement);
+                stops[at < 0 ? 0 : (at + (event.shiftKey ? stops.length - 1 : 1)) % stops.length].focus();
+            } else if (event.key === "Enter" && event.target === dialog) {
                 closeDialog(dialog);
+            } else {
+                return;
             }
+            event.preventDefault();
         });
     }
     control(message, "OK").addEventListener("click", () => closeDialog(message));

@@ -13,7 +13,7 @@ export function scoreInPage(edit1, edit2, button, label) {
     name2.value = "a";
     for (let first = 0; first < 0x10000; first += 256) {
         name1.value = String.fromCharCode(...Array.from({ length: 256 }, (_, i) => first + i));
-        document.querySelector(label).textContent = "";  // shown at once: no verdict to repeat
+        document.querySelector(label).firstElementChild.textContent = "";  // shown at once: no verdict to repeat
         document.querySelector(button).click();
         const value = name1.value;  // less what a text field drops (line breaks)
         scored.push([Array.from({ length: value.length }, (_, i) => value.charCodeAt(i)),

@@ -169,8 +169,16 @@ async function drive(page) {
         ok(await active() === "Message/OK", `${when}: its one button has the focus`);
         const read = await accessibilityOf(page, "#Message");
         if (read)
-            ok(read.role === "alertdialog" && read.name === "Quolmar器" && read.description === "请输入姓名！",
+            ok(read.role === "dialog" && read.name === "Quolmar器" && read.description === "请输入姓名！",
                `${when}: to a screen reader ${read.role} "${read.name}" "${read.description}"`);
+        if (!onTheWindow) {  // modal: the main window takes neither the focus nor a click
+            await chord(page, "Shift", "Tab");
+            const kept = await active();
+            const box = await (await page.$(control("Form1", "Edit1"))).boundingBox();
+            await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+            ok(kept === "Message/OK" && await active() === "Message/OK" && await isOpen("Message"),
+               `${when}: Shift+Tab and a click on the main window leave the focus on the message: ${kept}, ${await active()}`);
+        }
         if (onTheWindow) {  // where Orca 48 puts the focus as it reads the message
             await page.$eval("#Message", e => e.focus());
             ok(await active() === "Message/DIALOG", `${when}: the focus on the message itself`);
@@ -201,8 +209,9 @@ async function drive(page) {
         if (working) {
             const title = await page.$eval(control("Form1", "Label3"), e => e.title);
             const read = await accessibilityOf(page, control("Form1", "Label3"));
-            ok(title === working && (!read || read.description === working),
-               `${name1} + ${name2}: the working on hover "${title}"` + (read ? `, as the line's description "${read.description}"` : ""));
+            ok(title === working && (!read || read.description === working && read.name === verdict),
+               `${name1} + ${name2}: the working on hover "${title}"`
+               + (read ? `, the line named "${read.name}", its description "${read.description}"` : ""));
         }
     }
 
@@ -335,6 +344,13 @@ async function drive(page) {
     if (link)
         ok(link.role === "link" && link.name.includes("https://kelvarun.example"), `its link: ${link.role} "${link.name}"`);
     ok(await active() === "Form2/Button1", `确  定 has the focus: ${await active()}`);
+    const round = [];
+    for (const key of ["Tab", "Tab", "Shift+Tab"]) {
+        await (key === "Tab" ? keys("Tab") : chord(page, "Shift", "Tab"));
+        round.push(await active());
+    }
+    ok(show(round) === show(["Form2/Label3", "Form2/Button1", "Form2/Label3"]), `Tab goes round its controls: ${round}`);
+    await keys("Tab");
     await keys("Escape");
     ok(await isOpen("Form2"), "Esc leaves it open");
     const rel = await page.$eval(control("Form2", "Label3"), e => [e.target, e.rel]);
