@@ -131,10 +131,19 @@
         // it has by then, and one set before the text comes first (Orca 48).
         const working = verdict.special ? null : label3.dataset.workingToolTip.replace("%1", verdict.strokes1)
             .replace("%2", verdict.strokes2).replace("%3", verdict.difference);
+        // The heart comes two frames after its verdict: Orca 48 drops a
+        // second insertion within 0.1 s, and the verdict must not be it.
         const show = () => {
             line.textContent = verdict.text;
             if (working)
                 label3.title = working;
+            if (verdict.special)
+                requestAnimationFrame(() => requestAnimationFrame(() => {
+                    if (press === presses) {
+                        image1.hidden = false;
+                        heartTicks = 0;
+                    }
+                }));
         };
         // The same verdict again comes two frames after the line is emptied: a
         // screen reader tells a live region's changes, and would tell none,
@@ -143,10 +152,6 @@
             show();
         else
             requestAnimationFrame(() => requestAnimationFrame(() => press === presses && show()));
-        if (verdict.special) {
-            image1.hidden = false;
-            heartTicks = 0;
-        }
     });
     // Return in a name field calculates nothing (the window has no default button).
     for (const edit of [edit1, edit2])
@@ -184,14 +189,18 @@
         },
         a1: back => showModal(form2, back),
     };
-    // A command's window takes the focus straight from the menu: a field
-    // focused on the way would leave a screen reader there (Orca 43 follows
-    // Firefox's late caret event into it) with the focus in the window.
+    // The menu closes on its title, as on the desktop, and the command runs
+    // two frames later: a screen reader told that the menu closed after a
+    // window took the focus goes back to the menu (Orca 48). Not by the field
+    // the menu was opened from: Orca 43 follows Firefox's late caret event
+    // into a field, and stays there when the window takes the focus.
     const choose = item => {
         const back = focusBeforeMenu || edit1;
+        const menu = item.closest("[role=menu]").previousElementSibling;
         closeMenus();
         focusBeforeMenu = null;
-        commands[item.dataset.control](back);
+        menu.focus();
+        requestAnimationFrame(() => requestAnimationFrame(() => commands[item.dataset.control](back)));
     };
     menus.forEach((menu, index) => {
         menu.addEventListener("click", () => menu.getAttribute("aria-expanded") === "true" ? closeMenus()

@@ -270,7 +270,8 @@ async function drive(page) {
     const image1 = control("Form1", "Image1");
     const heartLeft = () => page.$eval(image1, e => parseInt(getComputedStyle(e).left));
     const shown = await calculate("Tarvel", "Mirenna");
-    ok(shown === "甜蜜，相伴一生!" && await isShown(image1), `Tarvel + Mirenna: "${shown}", the heart shown`);
+    // The heart comes a moment after its verdict.
+    ok(shown === "甜蜜，相伴一生!" && await waitFor(() => isShown(image1)), `Tarvel + Mirenna: "${shown}", the heart shown`);
     const heart = await accessibilityOf(page, image1);
     if (heart)
         ok(heart.role === "image" && heart.name === "心" && heart.description === "一颗红色的心，在窗口里慢慢向左移动",
@@ -301,7 +302,7 @@ async function drive(page) {
     await page.click(control("Form1", "Button1"));
     await waitFor(() => isShown(image1));
     const changes = await page.evaluate(() => heartChanges);
-    const hiding = changes.findIndex(([hidden]) => hidden);
+    const hiding = changes.findLastIndex(([hidden]) => hidden);
     ok(hiding >= 0 && changes[hiding + 1]?.[0] === false && changes[hiding + 1][1] === changes[hiding][1],
        `the next special verdict shows it where it was: ${show(changes)}`);
 

@@ -97,7 +97,8 @@ async function drive(page) {
     await page.click(control("Form1", "Button1"));
     const heartLeft = () => run(`return parseFloat(getComputedStyle(document.querySelector(arguments[0])).left);`,
                                 control("Form1", "Image1"));
-    const shown = await run(`return document.querySelector(arguments[0]).checkVisibility();`, control("Form1", "Image1"));
+    const shown = await waitFor(`return document.querySelector(arguments[0]).checkVisibility();`, 5,
+                                control("Form1", "Image1"));
     const before = await heartLeft();
     await sleep(1000);
     const after = await heartLeft();
