@@ -44,7 +44,7 @@ SELECTORS = {
     "QMenuBar": "[role=menubar]",
     "QMenuBar::item": "[role=menubar] > li > [role=menuitem]",
     "QMenuBar::item:selected": "[role=menubar] > li > [role=menuitem]:is(:hover, :focus)",
-    "QMenuBar::item:pressed": "[role=menubar] > li > [role=menuitem][aria-expanded=true]",
+    "QMenuBar::item:pressed": "[role=menubar] > li > [role=menuitem]:has(+ [role=menu]:not([hidden]))",
     "QMenu": "[role=menu]",
     "QMenu::item": "[role=menu] [role=menuitem]",
     "QMenu::item:selected": "[role=menu] [role=menuitem]:is(:hover, :focus)",
@@ -241,7 +241,7 @@ def window_html(form, texts):
                 items.append(f'<li role="none"><span role="menuitem" tabindex="-1" data-control="{name}" '
                              f'data-access-key="{item_key}">{shown}</span></li>')
             menus.append(f'<li role="none"><span role="menuitem" tabindex="{0 if not menus else -1}" '
-                         f'aria-haspopup="true" aria-expanded="false" data-control="{menu.name}" '
+                         f'aria-haspopup="true" data-control="{menu.name}" '
                          f'data-access-key="{key}">{title}</span>'
                          f'<ul role="menu" hidden aria-label="{esc(menu.title.replace("&", ""))}">{"".join(items)}</ul></li>')
         menubar = f'<ul role="menubar" data-control="MainMenu1">{"".join(menus)}</ul>'

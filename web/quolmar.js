@@ -160,13 +160,15 @@
     control(form2, "Button1").addEventListener("click", () => closeDialog(form2));
 
     // The menu bar, as the WAI-ARIA menubar pattern has it: Alt and a menu's
-    // letter opens it, the arrows move, Return chooses, Esc closes.
+    // letter opens it, the arrows move, Return chooses, Esc closes. A menu's
+    // title says nothing of being open (no aria-expanded): the focus is in an
+    // open menu, and Orca 48 takes a title told closed after a command's window
+    // took the focus for where the focus is.
     const menubar = control(form1, "MainMenu1");
     const menus = [...menubar.querySelectorAll(":scope > li > [role=menuitem]")];
     const itemsOf = menu => [...menu.nextElementSibling.querySelectorAll("[role=menuitem]")];
     let focusBeforeMenu = null;  // where the focus goes back to when the menus close
     const closeMenus = () => menus.forEach(m => {
-        m.setAttribute("aria-expanded", "false");
         m.nextElementSibling.hidden = true;
     });
     const leaveMenus = () => {
@@ -178,7 +180,6 @@
         if (!menubar.contains(document.activeElement))
             focusBeforeMenu = document.activeElement;
         closeMenus();
-        menu.setAttribute("aria-expanded", "true");
         menu.nextElementSibling.hidden = false;
         (focusItem ? itemsOf(menu)[0] : menu).focus();
     };
@@ -189,21 +190,17 @@
         },
         a1: back => showModal(form2, back),
     };
-    // The menu closes on its title, as on the desktop, and the command runs
-    // two frames later: a screen reader told that the menu closed after a
-    // window took the focus goes back to the menu (Orca 48). Not by the field
-    // the menu was opened from: Orca 43 follows Firefox's late caret event
-    // into a field, and stays there when the window takes the focus.
+    // A command's window takes the focus straight from the menu: a field
+    // focused on the way would leave a screen reader there (Orca 43 follows
+    // Firefox's late caret event into it) with the focus in the window.
     const choose = item => {
         const back = focusBeforeMenu || edit1;
-        const menu = item.closest("[role=menu]").previousElementSibling;
         closeMenus();
         focusBeforeMenu = null;
-        menu.focus();
-        requestAnimationFrame(() => requestAnimationFrame(() => commands[item.dataset.control](back)));
+        commands[item.dataset.control](back);
     };
     menus.forEach((menu, index) => {
-        menu.addEventListener("click", () => menu.getAttribute("aria-expanded") === "true" ? closeMenus()
+        menu.addEventListener("click", () => !menu.nextElementSibling.hidden ? closeMenus()
             : openMenu(menu, false));
         menu.addEventListener("keydown", event => {
             const step = { ArrowRight: 1, ArrowLeft: -1 }[event.key];

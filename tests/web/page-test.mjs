@@ -307,8 +307,8 @@ async function drive(page) {
        `the next special verdict shows it where it was: ${show(changes)}`);
 
     // The menu bar by keyboard: Alt and a letter, the arrows, Esc, Return.
-    const menu = async () => page.evaluate(() => [...document.querySelectorAll("#Form1 [aria-expanded=true]")]
-        .map(e => e.dataset.control).join());
+    const menu = async () => page.evaluate(() => [...document.querySelectorAll("#Form1 [role=menu]:not([hidden])")]
+        .map(e => e.previousElementSibling.dataset.control).join());
     await page.focus(control("Form1", "Edit2"));
     await chord(page, "Alt", "s");
     ok(await menu() === "N1" && await active() === "Form1/x1", `Alt+S opens 系统 on 退出: ${await menu()} ${await active()}`);
