@@ -100,7 +100,7 @@ dialog.form:not([open]) { display: none; }
 dialog.form[open] { position: fixed; inset: 0; margin: auto; z-index: 2; }
 dialog.form.closing { opacity: 0; pointer-events: none; }
 body:has(> dialog.form[open]:not(.closing))::before { content: ""; position: fixed; inset: 0; z-index: 1; background: rgba(40, 20, 0, 0.15); }
-.form { display: inline-block; border: BORDER solid #8a5a30; position: relative; box-sizing: content-box; }
+.form { display: inline-block; border: BORDER solid #8a5a30; position: relative; box-sizing: content-box; isolation: isolate; }
 .form[hidden] { display: none; }
 .form > .titlebar, dialog.form > .titlebar { height: 18px; line-height: 18px; padding: 0 4px; color: #fff; font-weight: bold;
     background: linear-gradient(to right, #b8642a, #e0a060); display: flex; gap: 4px; align-items: center; }

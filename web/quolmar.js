@@ -81,9 +81,10 @@
         dialog.returnFocus.focus();
         setTimeout(() => dialog.classList.contains("closing") && dialog.close(), 1000);
     };
-    for (const type of ["keydown", "click"]) {
-        form1.addEventListener(type, event => {
-            if (openDialog()) {
+    for (const type of ["mousedown", "click", "keydown"]) {
+        document.addEventListener(type, event => {
+            const open = openDialog();
+            if (open && !open.contains(event.target)) {
                 event.stopImmediatePropagation();
                 event.preventDefault();
             }

@@ -25,7 +25,7 @@ import { browserNames, launch } from "../../harness/browsers.mjs";
 import { audit } from "../../harness/lighthouse.mjs";
 import { serve } from "../../harness/serve.mjs";
 
-const ROUNDS = 30;
+const ROUNDS = 100;
 const median = values => {
     const sorted = [...values].sort((a, b) => a - b), middle = sorted.length >> 1;
     return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;

@@ -178,6 +178,12 @@ async function drive(page) {
             await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
             ok(kept === "Message/OK" && await active() === "Message/OK" && await isOpen("Message"),
                `${when}: Shift+Tab and a click on the main window leave the focus on the message: ${kept}, ${await active()}`);
+            const onTop = await page.evaluate(() => ["#Message-text", "#Message button"].map(selector => {
+                const box = document.querySelector(selector).getBoundingClientRect();
+                return document.elementFromPoint(box.x + box.width / 2, box.y + box.height / 2)
+                    === document.querySelector(selector);
+            }));
+            ok(onTop.every(Boolean), `${when}: the message's text and button are over the main window: ${onTop}`);
         }
         if (onTheWindow) {  // where Orca 48 puts the focus as it reads the message
             await page.$eval("#Message", e => e.focus());
