@@ -68,9 +68,11 @@ def hear_about(speech, opened_from, where):
     said = speech.wait_for(r"确 ?定 (push )?button", 10)
     said += speech.silence(1)  # time for a repeat to be heard
     heard = " ".join(said)
+    # Its title first; its texts with it, or announced after its button (Qt 6.8).
     check(f"About from {opened_from}, opened with its texts and its button: {said}",
-          re.search(ABOUT + r".*Quolmar器: Version[\d.]+ Kelvarun 出品，博君一笑。.*确 ?定 (push )?button", heard)
-          and heard.count("博君一笑") == 1)
+          re.search(ABOUT, heard) and re.search(r"Quolmar器: Version[\d.]+ Kelvarun 出品，博君一笑。", heard)
+          and re.search(r"确 ?定 (push )?button", heard) and heard.count("博君一笑") == 1
+          and heard.index("关于") < heard.index("Quolmar器:"))
     keys("Return")
     check_focus_back(speech, f"About from {opened_from} closed", where)
 
