@@ -66,6 +66,7 @@
     // under it; nothing in the main window takes a key, a click or the focus
     // (as a screen reader's browse mode can give it) while it is open.
     const openDialog = () => document.querySelector("dialog.form[open]:not(.closing)");
+    const stopsOf = dialog => [...dialog.querySelectorAll("a[href], button")];  // its controls, in Tab order
     const showModal = (dialog, returnFocus = document.activeElement) => {
         dialog.classList.remove("closing");
         dialog.returnFocus = returnFocus;
@@ -93,17 +94,16 @@
     document.addEventListener("focusin", event => {
         const open = openDialog();
         if (open && !open.contains(event.target))
-            open.querySelector("a[href], button").focus();
+            stopsOf(open)[0].focus();
     });
     for (const dialog of [form2, message]) {
-        dialog.addEventListener("cancel", event => event.preventDefault());  // Esc closes nothing
         // Tab goes round the window's own controls. Return on the window
         // itself presses its default button, as in a desktop dialog: a screen
         // reader may put the focus on the window (Orca 48 does, reading the
         // message).
         dialog.addEventListener("keydown", event => {
             if (event.key === "Tab" && !event.altKey && !event.ctrlKey && !event.metaKey) {
-                const stops = [...dialog.querySelectorAll("a[href], button")];
+                const stops = stopsOf(dialog);
                 const at = stops.indexOf(document.activeElement);
                 stops[at < 0 ? 0 : (at + (event.shiftKey ? stops.length - 1 : 1)) % stops.length].focus();
             } else if (event.key === "Enter" && event.target === dialog) {
