@@ -7,9 +7,10 @@ import puppeteer from "puppeteer-core";
 const options = {
     chromium: {
         executablePath: "/usr/bin/chromium",
-        // Without the background-networking flags Chromium reaches out at start.
-        args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-               "--disable-component-update", "--disable-sync", "--hide-scrollbars"],
+        // Without the background-networking flags Chromium reaches out at
+        // start. Its sandbox stays on but for root, for whom it cannot start.
+        args: [...process.getuid?.() === 0 ? ["--no-sandbox"] : [], "--disable-gpu", "--no-first-run",
+               "--disable-background-networking", "--disable-component-update", "--disable-sync", "--hide-scrollbars"],
     },
     firefox: { browser: "firefox", executablePath: "/usr/bin/firefox-esr" },
 };

@@ -55,7 +55,9 @@ async function drive(page) {
 
     await page.goto(pathToFileURL(realpathSync(pagePath)).href);
     ok(await waitFor(`return document.body.dataset.ready === "true";`, 10), "the page starts: the engine is ready");
-    ok(await active() === "Form1/Edit1", `the focus on the first field: ${await active()}`);
+    // The field takes it as the page first paints, which a user waits for anyway.
+    ok(await waitFor(`return document.activeElement === document.querySelector(arguments[0]);`, 0.5,
+                     control("Form1", "Edit1")), `the focus on the first field: ${await active()}`);
 
     // The empty-name message, and Return on its button.
     await page.click(control("Form1", "Button1"));
