@@ -266,6 +266,9 @@
     };
     window.addEventListener("resize", scale);
     requestAnimationFrame(scale);
+    // The first field has autofocus; WebKitGTK 2.54.3 once left the focus on
+    // the page past its first paint all the same.
+    requestAnimationFrame(() => setTimeout(() => document.activeElement === document.body && edit1.focus()));
     document.body.dataset.ready = "true";
     performance.mark("ready");  // for measuring start-up
     // One verdict for two full fields when the browser is idle after the first
