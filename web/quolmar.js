@@ -4,14 +4,38 @@
 // and in the engine; nothing here repeats them.
 "use strict";
 (async () => {
-    // The engine: inside the one-file page, or beside the site's. It is small
-    // enough to compile on the spot, so the one file is ready as it loads,
-    // with no round trip through the event loop.
+    const form1 = document.getElementById("Form1");
+    // Each designed pixel a square of whole device pixels: the device pixel
+    // ratio rounded up, as on the desktop, but never wider than the screen; on
+    // a phone held upright (a touch screen in portrait), as many as its width
+    // allows, the window centred.
+    // Set in the frame before the first paint, where the layout that reading
+    // the screen's width asks for is done anyway, not while the page loads.
+    const designedPixels = () => parseFloat(getComputedStyle(document.documentElement).getPropertyValue("--px"));
+    const scale = () => {
+        const ratio = window.devicePixelRatio, width = Number(form1.dataset.width);
+        const room = Math.max(1, Math.floor((document.documentElement.clientWidth - 16) * ratio / width));
+        const phone = matchMedia("(pointer: coarse) and (orientation: portrait)").matches;
+        const factor = phone ? room : Math.min(Math.max(1, Math.ceil(ratio - 0.001)), room);
+        const value = `${factor / ratio}px`, root = document.documentElement;
+        if (root.style.getPropertyValue("--px") !== value)
+            root.style.setProperty("--px", value);
+        root.classList.toggle("phone", phone);
+    };
+    window.addEventListener("resize", scale);
+    requestAnimationFrame(scale);
+
+    // The engine: inside the one-file page, or beside the site's. The rest
+    // waits for the page's load: Firefox paints a page first in a frame after
+    // its load, and work done as the load ends is done by that frame, where
+    // work done while the page is parsed held the load, and the frame, back.
     const inside = document.getElementById("engine");
+    const fetched = inside ? null : fetch("engine.wasm");
+    if (document.readyState !== "complete")
+        await new Promise(loaded => addEventListener("load", loaded, { once: true }));
     const fromBase64 = text => Uint8Array.fromBase64 ? Uint8Array.fromBase64(text)
         : Uint8Array.from(atob(text), c => c.charCodeAt(0));
-    const engineBytes = inside ? fromBase64(inside.textContent.trim())
-        : await (await fetch("engine.wasm")).arrayBuffer();
+    const engineBytes = inside ? fromBase64(inside.textContent.trim()) : await (await fetched).arrayBuffer();
     const instance = new WebAssembly.Instance(new WebAssembly.Module(engineBytes), {});
     // The site works offline after its first visit.
     if (!inside && "serviceWorker" in navigator)
@@ -19,7 +43,6 @@
     const engine = instance.exports;
     engine._initialize();
 
-    const form1 = document.getElementById("Form1");
     const form2 = document.getElementById("Form2");
     const message = document.getElementById("Message");
     const control = (form, name) => form.querySelector(`[data-control="${name}"]`);
@@ -247,25 +270,6 @@
     });
     document.addEventListener("click", event => !menubar.contains(event.target) && closeMenus());
 
-    // Each designed pixel a square of whole device pixels: the device pixel
-    // ratio rounded up, as on the desktop, but never wider than the screen; on
-    // a phone held upright (a touch screen in portrait), as many as its width
-    // allows, the window centred.
-    // Set in the frame before the first paint, where the layout that reading
-    // the screen's width asks for is done anyway, not while the page loads.
-    const designedPixels = () => parseFloat(getComputedStyle(document.documentElement).getPropertyValue("--px"));
-    const scale = () => {
-        const ratio = window.devicePixelRatio, width = Number(form1.dataset.width);
-        const room = Math.max(1, Math.floor((document.documentElement.clientWidth - 16) * ratio / width));
-        const phone = matchMedia("(pointer: coarse) and (orientation: portrait)").matches;
-        const factor = phone ? room : Math.min(Math.max(1, Math.ceil(ratio - 0.001)), room);
-        const value = `${factor / ratio}px`, root = document.documentElement;
-        if (root.style.getPropertyValue("--px") !== value)
-            root.style.setProperty("--px", value);
-        root.classList.toggle("phone", phone);
-    };
-    window.addEventListener("resize", scale);
-    requestAnimationFrame(scale);
     // The first field has autofocus; WebKitGTK 2.54.3 once left the focus on
     // the page past its first paint all the same.
     requestAnimationFrame(() => setTimeout(() => document.activeElement === document.body && edit1.focus()));
