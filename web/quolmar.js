@@ -26,9 +26,9 @@
     requestAnimationFrame(scale);
 
     // The engine: inside the one-file page, or beside the site's. The rest
-    // waits for the page's load: Firefox paints a page first in a frame after
-    // its load, and work done as the load ends is done by that frame, where
-    // work done while the page is parsed held the load, and the frame, back.
+    // waits for the page's load: Firefox first paints a page in a frame after
+    // its load, and this work put that frame off more when it was done as the
+    // page was parsed (by about 5 ms, against 2 done as the load ends).
     const inside = document.getElementById("engine");
     const fetched = inside ? null : fetch("engine.wasm");
     if (document.readyState !== "complete")
