@@ -89,12 +89,18 @@ const AlignedWeights& GetAlignedWeights() noexcept
     return weights;
 }
 
+struct Walk {
+    std::uint64_t sum;    // 30 a pair: no name that fits in memory overflows it
+    std::uint64_t bytes;  // in code page 936
+};
+
 // The walk from a pair boundary, byte by byte as the characters' codes come.
-std::uint64_t WalkCodes(std::u16string_view name, const PairWeights& weights) noexcept
+Walk WalkCodes(std::u16string_view name, const PairWeights& weights) noexcept
 {
-    std::uint64_t sum = 0;  // 30 a pair: no name that fits in memory overflows it
-    int pending = -1;       // a byte still waiting for its partner
+    std::uint64_t sum = 0, bytes = 0;
+    int pending = -1;  // a byte still waiting for its partner
     GetGbkCodes(name, [&](GbkCode code) {
+        bytes += code > 0xFF ? 2 : 1;
         if (code <= 0xFF) {
             if (pending < 0) {
                 pending = code;
@@ -111,12 +117,12 @@ std::uint64_t WalkCodes(std::u16string_view name, const PairWeights& weights) no
     });
     if (pending >= 0)
         sum += weights[static_cast<std::size_t>(pending) << 8];
-    return sum;
+    return {sum, bytes};
 }
 
 }  // namespace
 
-std::int32_t GetNameStrokes(std::u16string_view name) noexcept
+NameScore ScoreName(std::u16string_view name) noexcept
 {
     // Two-byte characters one load each, while every pair starts at one; from
     // the first one-byte character on, the full walk.
@@ -129,10 +135,24 @@ std::int32_t GetNameStrokes(std::u16string_view name) noexcept
             break;
         sum += weight;
     }
+    std::uint64_t bytes = 2 * std::uint64_t{i};
     name.remove_prefix(i);  // not substr(), whose range check would bring an exception into the page's module
-    if (!name.empty())
-        sum += WalkCodes(name, GetPairWeights());
-    return static_cast<std::int32_t>(std::min<std::uint64_t>(sum, MaxScore));
+    if (!name.empty()) {
+        const Walk rest = WalkCodes(name, GetPairWeights());
+        sum += rest.sum;
+        bytes += rest.bytes;
+    }
+    return {static_cast<std::int32_t>(std::min<std::uint64_t>(sum, MaxScore)), (bytes + 1) / 2};
+}
+
+std::int32_t GetNameStrokes(std::u16string_view name) noexcept
+{
+    return ScoreName(name).strokes;
+}
+
+NameScore ScoreName(std::string_view name) noexcept
+{
+    return {GetNameStrokes(name), (std::uint64_t{name.size()} + 1) / 2};
 }
 
 }  // namespace quolmar

@@ -25,6 +25,8 @@ constexpr std::int32_t GetPairStrokes(unsigned char lead, unsigned char trail) n
 // byte, whatever the characters are: an ASCII byte at an odd position shifts the
 // pairing of everything after it. An odd length ends with the pair (last byte, 0).
 // The name may hold any bytes, zeros included; no byte past its end is read.
+// This byte-level entry is the fuzzer's and the tests'; names as typed are
+// scored from UTF-16 below.
 //
 // A score never exceeds INT32_MAX: a name whose sum would not fit (over about
 // 143 million bytes of hanzi) scores INT32_MAX, so scores are never negative and
@@ -34,5 +36,14 @@ std::int32_t GetNameStrokes(std::string_view name) noexcept;
 // The same for a name as typed: its bytes in code page 936 (Gbk.h), walked as
 // they are converted, with no copy of them made.
 std::int32_t GetNameStrokes(std::u16string_view name) noexcept;
+
+// A name's score and how many pairs its walk took, counting an odd last byte
+// as one: what a verdict's working shows.
+struct NameScore {
+    std::int32_t strokes;
+    std::uint64_t pairs;
+};
+NameScore ScoreName(std::string_view name) noexcept;
+NameScore ScoreName(std::u16string_view name) noexcept;
 
 }  // namespace quolmar

@@ -36,11 +36,12 @@ Verdict GetVerdictOf(Name name1, Name name2) noexcept
 {
     if (IsBuiltInPair(name1, name2))
         return {VerdictKind::Special, SpecialVerdictText};
-    const std::int32_t strokes1 = GetNameStrokes(name1), strokes2 = GetNameStrokes(name2);
+    const NameScore score1 = ScoreName(name1), score2 = ScoreName(name2);
     // Scores are never negative, so the difference fits in 32 bits; 64 keeps it obvious.
-    const std::int64_t signedDifference = static_cast<std::int64_t>(strokes1) - strokes2;
+    const std::int64_t signedDifference = static_cast<std::int64_t>(score1.strokes) - score2.strokes;
     const auto difference = static_cast<std::uint32_t>(signedDifference < 0 ? -signedDifference : signedDifference);
-    return {VerdictKind::Ordinary, GetRelationLabel(difference), strokes1, strokes2, difference};
+    return {VerdictKind::Ordinary, GetRelationLabel(difference), score1.strokes, score2.strokes, difference,
+            score1.pairs, score2.pairs};
 }
 
 }  // namespace

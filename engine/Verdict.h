@@ -16,10 +16,13 @@ struct Verdict {
     VerdictKind kind;
     std::string_view text;  // UTF-8, one of the texts of RelationTexts.h
     // How an ordinary verdict came about: each name's score and the difference
-    // that chose the label. All 0 for the special one, which scores nothing.
+    // that chose the label, and how many pairs each name's walk took. All 0
+    // for the special one, which scores nothing.
     std::int32_t strokes1 = 0;
     std::int32_t strokes2 = 0;
     std::uint32_t difference = 0;
+    std::uint64_t pairs1 = 0;
+    std::uint64_t pairs2 = 0;
 
     friend bool operator==(const Verdict&, const Verdict&) = default;
 };
@@ -32,7 +35,8 @@ bool IsBuiltInPair(std::string_view name1, std::string_view name2) noexcept;
 std::string_view GetRelationLabel(std::uint64_t difference) noexcept;
 
 // The verdict for two non-empty names as GBK bytes, the user's own name first.
-// The built-in pair is recognised before anything is scored.
+// The built-in pair is recognised before anything is scored. The byte-level
+// entries are the fuzzer's and the tests'; the shells press (Press.h).
 Verdict GetVerdict(std::string_view name1, std::string_view name2) noexcept;
 
 // The whole rule for two names as typed (UTF-16): each converted to code page

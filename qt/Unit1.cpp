@@ -7,16 +7,16 @@
 #include "Announcement.h"
 #include "DesignedSize.h"
 #include "HeartAnimation.h"
+#include "Press.h"
 #include "ShowMessage.h"
 #include "Unit2.h"
-#include "Verdict.h"
 #include "ui_Unit1.h"
 
 namespace {
 
-QString FromUtf8(std::string_view text)
+QString FromUtf16(std::u16string_view text)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // The text as Qt holds it, UTF-16, which the engine takes as it is.
@@ -56,22 +56,29 @@ void TForm1::Button1Click()
 {
     ui->Image1->hide();
     ui->Label3->clear();
-    ui->Label3->setToolTip(QString());
+    SetWorking(QString());
     quolmar::Announce(this, QString());
-    if (ui->Edit1->text().isEmpty() || ui->Edit2->text().isEmpty()) {
-        quolmar::ShowMessage(ui->Button1->property("emptyNameMessage").toString());
+    const quolmar::Press press = quolmar::PressButton(Utf16(ui->Edit1->text()), Utf16(ui->Edit2->text()));
+    if (press.outcome == quolmar::PressOutcome::EmptyName) {
+        quolmar::ShowMessage(FromUtf16(press.message));
         return;
     }
-    const quolmar::Verdict verdict = quolmar::GetVerdict(Utf16(ui->Edit1->text()), Utf16(ui->Edit2->text()));
-    ui->Label3->setText(FromUtf8(verdict.text));
-    if (verdict.kind == quolmar::VerdictKind::Ordinary)  // how it came about, on hover
-        ui->Label3->setToolTip(ui->Label3->property("workingToolTip").toString().arg(
-            QString::number(verdict.strokes1), QString::number(verdict.strokes2), QString::number(verdict.difference)));
+    ui->Label3->setText(FromUtf16(press.text));
+    SetWorking(FromUtf16(press.working));
     quolmar::Announce(this, ui->Label3->text());  // heard where it is not seen
-    if (verdict.kind == quolmar::VerdictKind::Special) {
+    if (press.ShowsHeart()) {
         ui->Image1->show();  // where it was last: the heart is never moved back
         heartTicks_ = 0;
     }
+}
+
+void TForm1::SetWorking(const QString& working)
+{
+    // As typed text, never as markup (a tooltip takes text that looks like HTML
+    // for HTML), every space kept, wrapped where wider than the screen.
+    ui->Label3->setToolTip(working.isEmpty() ? QString()
+                                             : "<p style=\"white-space: pre-wrap\">" + working.toHtmlEscaped() + "</p>");
+    ui->Label3->setAccessibleDescription(working);
 }
 
 void TForm1::Timer1Timer()

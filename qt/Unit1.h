@@ -31,6 +31,9 @@ public slots:
     void a1Click();
 
 private:
+    // The result line's tooltip and description: how its verdict came about.
+    void SetWorking(const QString& working);
+
     std::unique_ptr<Ui::TForm1> ui;
     QTimer Timer1;
     int heartTicks_ = 0;

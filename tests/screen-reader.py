@@ -119,8 +119,8 @@ def hear_the_program(speech):
     keys("space")
     said = speech.wait_for(r"确定 (push )?button", 10)
     heard = " ".join(said)
-    check(f"the empty-name message: {said}",
-          re.search(r"Quolmar器.*请输入姓名！.*确定 (push )?button", heard))
+    check(f"the empty-name message, its text once: {said}",
+          re.search(r"Quolmar器.*请输入姓名！.*确定 (push )?button", heard) and heard.count("请输入姓名！") == 1)
     keys("Return")
     check_focus_back(speech, "the message closed", BUTTON)
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ShowMessage.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -50,6 +51,8 @@ QWidget* Owner()
 }
 
 class MessageBox : public QMessageBox {
+    Q_OBJECT
+
 public:
     using QMessageBox::QMessageBox;
 
@@ -84,10 +87,23 @@ protected:
 
 };
 
+// The box to a screen reader: a dialog whose description is its text, as the
+// page's message is. As an alert, Orca 43 reads an alert's every label and then
+// its description, and said the text twice; Orca 48 reads only the description
+// of either (tests/screen-reader.py hears the text once).
+QAccessibleInterface* MessageBoxAccessible(const QString&, QObject* object)
+{
+    if (auto* box = qobject_cast<MessageBox*>(object))
+        return new QAccessibleWidget(box, QAccessible::Dialog);
+    return nullptr;
+}
+
 }  // namespace
 
 void ShowMessage(const QString& text)
 {
+    static const bool accessibleAsDialog = (QAccessible::installFactory(MessageBoxAccessible), true);
+    (void)accessibleAsDialog;
     // Owned by the active window, so that a compositor keeps it over that window;
     // placed at the screen's centre all the same.
     MessageBox box(QMessageBox::NoIcon, TApplication::Title(), text, QMessageBox::Ok, Owner());
@@ -111,3 +127,5 @@ void ShowMessage(const QString& text)
 }
 
 }  // namespace quolmar
+
+#include "ShowMessage.moc"

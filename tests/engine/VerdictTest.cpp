@@ -71,13 +71,13 @@ TEST(Verdict, OutcomeForTwoNames)
     const struct { std::u16string_view name1, name2; Verdict verdict; } cases[] = {
         {u"Tarvel", u"Mirenna", {VerdictKind::Special, "甜蜜，相伴一生!"}},
         {u"Mirenna", u"Mirenna", {VerdictKind::Special, "甜蜜，相伴一生!"}},
-        {u"TARVEL", u"Mirenna", {VerdictKind::Ordinary, "永远和你在一起", 3, 4, 1}},  // 3 and 4 pairs of letters
-        {u"张三", u"李四", {VerdictKind::Ordinary, "水火不相容 ", 10, 12, 2}},
-        {u"李四", u"张三", {VerdictKind::Ordinary, "水火不相容 ", 12, 10, 2}},  // swapped
-        {u"王小明", u"a", {VerdictKind::Ordinary, "说你坏话的人", 15, 1, 14}},
-        {u"爨爨", u"a", {VerdictKind::Ordinary, "关系奇怪", 60, 1, 59}},
-        {u"爨", u"爨三", {VerdictKind::Ordinary, "知心朋友", 30, 33, 3}},
-        {u"a张", u"张", {VerdictKind::Ordinary, " 帮你做事的人", 2, 7, 5}},  // (61 D5) (C5 00)
+        {u"TARVEL", u"Mirenna", {VerdictKind::Ordinary, "永远和你在一起", 3, 4, 1, 3, 4}},  // 3 and 4 pairs of letters
+        {u"张三", u"李四", {VerdictKind::Ordinary, "水火不相容 ", 10, 12, 2, 2, 2}},
+        {u"李四", u"张三", {VerdictKind::Ordinary, "水火不相容 ", 12, 10, 2, 2, 2}},  // swapped
+        {u"王小明", u"a", {VerdictKind::Ordinary, "说你坏话的人", 15, 1, 14, 3, 1}},
+        {u"爨爨", u"a", {VerdictKind::Ordinary, "关系奇怪", 60, 1, 59, 2, 1}},
+        {u"爨", u"爨三", {VerdictKind::Ordinary, "知心朋友", 30, 33, 3, 1, 2}},
+        {u"a张", u"张", {VerdictKind::Ordinary, " 帮你做事的人", 2, 7, 5, 2, 1}},  // (61 D5) (C5 00)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(GetVerdict(c.name1, c.name2), c.verdict) << Utf8(c.name1) << " / " << Utf8(c.name2);

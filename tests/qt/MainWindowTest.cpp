@@ -10,11 +10,15 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QTimer>
 #include <memory>
 #include <tuple>
 
 #include "ModalWatcher.h"
+#include "Press.h"
 #include "QtTestMain.h"
 #include "SkinData.h"
 #include "Unit1.h"
@@ -30,6 +34,15 @@ void Commit(QLineEdit* field, const QString& text)
     QInputMethodEvent event;
     event.setCommitString(text);
     QApplication::sendEvent(field, &event);
+}
+
+// The tooltip on screen, if one shows.
+QLabel* TipLabel()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->inherits("QTipLabel") && widget->isVisible())
+            return qobject_cast<QLabel*>(widget);
+    return nullptr;
 }
 
 }  // namespace
@@ -169,24 +182,41 @@ private slots:
         QCOMPARE(image1->isVisible(), result == SpecialText);
     }
 
-    // The result line's tooltip, and a screen reader's description of it, tell
-    // how an ordinary verdict came about; nothing else has one.
+    // The result line's tooltip, as it shows on hover, and a screen reader's
+    // description of it give the engine's working of an ordinary verdict,
+    // typed text as typed; nothing else has one.
     void resultLineShowsItsWorking()
     {
         QCOMPARE(label3->toolTip(), QString());
-        const struct { const char *name1, *name2, *working; } rows[] = {
-            {"张三", "李四", "你的姓名：10 画　别人的姓名：12 画　相差 2 画"},
-            {"爨爨", "Tom", "你的姓名：60 画　别人的姓名：2 画　相差 58 画"},
-            {"Tarvel", "Mirenna", ""},
-            {"a张", "张a", "你的姓名：2 画　别人的姓名：8 画　相差 6 画"},
-            {"", "李四", ""},
+        const QString longName(32767, QChar(u'爨'));
+        const struct { QString name1, name2; } rows[] = {
+            {"张三", "李四"}, {"a张", "张a"}, {"<b>Tom</b>", "%2 &amp;"}, {longName, longName + "a"},
+            {"Tarvel", "Mirenna"}, {"", "李四"},
         };
         for (const auto& row : rows) {
             ModalWatcher watcher([](QWidget* modal) { modal->close(); });
             Calculate(row.name1, row.name2);
-            QCOMPARE(label3->toolTip(), row.working);
-            QCOMPARE(QAccessible::queryAccessibleInterface(label3)->text(QAccessible::Description), row.working);
+            // What the fields hold: at most 32,767 code units each.
+            const QString working = QString::fromStdU16String(
+                quolmar::PressButton(edit1->text().toStdU16String(), edit2->text().toStdU16String()).working);
+            QCOMPARE(QAccessible::queryAccessibleInterface(label3)->text(QAccessible::Description), working);
+            QToolTip::hideText();
+            QTest::mouseMove(label3, label3->rect().center() + QPoint(0, 1));
+            QTest::mouseMove(label3, label3->rect().center());
+            if (working.isEmpty()) {
+                QTest::qWait(1000);  // longer than a tooltip's wait
+                QVERIFY(!TipLabel());
+                continue;
+            }
+            QTRY_VERIFY(TipLabel());
+            QTextDocument shown;
+            shown.setHtml(TipLabel()->text());
+            QCOMPARE(shown.toPlainText(), working);
+            const QRect screen = label3->screen()->availableGeometry();
+            QVERIFY2(screen.contains(TipLabel()->geometry()), qPrintable(QString("the tooltip at %1,%2 %3x%4")
+                .arg(TipLabel()->x()).arg(TipLabel()->y()).arg(TipLabel()->width()).arg(TipLabel()->height())));
         }
+        QVERIFY(QString::fromStdU16String(quolmar::PressButton(u"张三", u"李四").working).contains("张 7 + 三 3 = 10 画"));
     }
 
     void typedKeysReachTheVerdict()

@@ -90,6 +90,8 @@ def main():
     pump(0.5)
     result = find(main_window, lambda n: role(n) == "label" and n.name == "水火不相容 ")
     check("the result line reads the verdict", result is not None)
+    working = "你的姓名：张 7 + 三 3 = 10 画\n别人的姓名：李 7 + 四 5 = 12 画\n相差 2 画"
+    check(f"and describes its working: {result.description!r}", result is not None and result.description == working)
 
     # The About window's link, reached from the keyboard.
     subprocess.run(["xdotool", "key", "alt+h", "a"], check=True)

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// What a press of the main window's button shows, for the two names as the
+// user typed them (UTF-16): every shell reads its fields, asks this, and writes
+// its controls. Before any of it, the shell hides the heart and empties the
+// result line.
+
+#include <string>
+#include <string_view>
+
+namespace quolmar {
+
+enum class PressOutcome {
+    EmptyName,  // a name is empty: the message, and the result line stays empty
+    Special,    // the built-in pair: its text, the heart shown and its ticks reset
+    Ordinary,   // a relation label, and its working
+};
+
+struct Press {
+    PressOutcome outcome;
+    std::u16string_view message;  // the message box's text, for EmptyName only
+    std::u16string text;          // the result line's text; empty for EmptyName
+    std::u16string working;       // the result line's tooltip and description, for Ordinary only
+
+    bool ShowsHeart() const noexcept { return outcome == PressOutcome::Special; }
+};
+
+Press PressButton(std::u16string_view name1, std::u16string_view name2);
+
+}  // namespace quolmar

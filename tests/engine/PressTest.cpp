@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+// What a press shows: the empty-name message, the special text, or a label
+// and its working, pair by pair.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Press.h"
+
+using namespace quolmar;
+
+namespace {
+
+std::u16string Repeat(std::u16string_view text, std::size_t times)
+{
+    std::u16string out;
+    for (std::size_t i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+std::u16string Working(std::u16string_view sum1, std::u16string_view sum2, std::u16string_view difference)
+{
+    return u"你的姓名：" + std::u16string(sum1) + u"\n别人的姓名：" + std::u16string(sum2) + u"\n相差 " +
+           std::u16string(difference) + u" 画";
+}
+
+}  // namespace
+
+TEST(Press, EmptyNameGivesTheMessageAlone)
+{
+    for (const auto& [name1, name2] : {std::pair{u"", u"李四"}, {u"张三", u""}, {u"", u""}}) {
+        const Press press = PressButton(name1, name2);
+        EXPECT_EQ(press.outcome, PressOutcome::EmptyName);
+        EXPECT_EQ(press.message, u"请输入姓名！");
+        EXPECT_EQ(press.text, u"");
+        EXPECT_EQ(press.working, u"");
+        EXPECT_FALSE(press.ShowsHeart());
+    }
+}
+
+TEST(Press, BuiltInPairShowsTheHeartAndNoWorking)
+{
+    const Press press = PressButton(u"Tarvel", u"Mirenna");
+    EXPECT_EQ(press.outcome, PressOutcome::Special);
+    EXPECT_EQ(press.text, u"甜蜜，相伴一生!");
+    EXPECT_EQ(press.working, u"");
+    EXPECT_EQ(press.message, u"");
+    EXPECT_TRUE(press.ShowsHeart());
+}
+
+// Each name's pairs as its walk takes them, the text each came from and its weight.
+TEST(Press, WorkingPairByPair)
+{
+    // Out of step, 张's trail and lead bytes (C5 D5) make another hanzi, of 16 strokes.
+    const std::u16string a12 = u"a半个张 1" + Repeat(u" + 半个张半个张 16", 11);
+    const struct { std::u16string name1, name2, text, working; } cases[] = {
+        // Hanzi only: a character a pair.
+        {u"张三", u"李四", u"水火不相容 ", Working(u"张 7 + 三 3 = 10 画", u"李 7 + 四 5 = 12 画", u"2")},
+        // ASCII two to a pair, and an odd end alone.
+        {u"Tom", u"ab", u"永远和你在一起", Working(u"To 1 + m 1 = 2 画", u"ab 1 = 1 画", u"1")},
+        // A letter puts the walk out of step: 张 falls into two pairs.
+        {u"a张", u"张a", u"帮你的人", Working(u"a半个张 1 + 半个张 1 = 2 画", u"张 7 + a 1 = 8 画", u"6")},
+        // A full-width mark, GBK beyond GB2312 (丂 81 40), characters code page 936
+        // lacks ('?', one byte each: an emoji's surrogate pair, a Hangul syllable).
+        {u"，丂", u"😀한三", u"水火不相容 ", Working(u"， 1 + 丂 1 = 2 画", u"😀한 1 + 三 3 = 4 画", u"2")},
+        {u"张😀三", u"爨", u"情敌", Working(u"张 7 + 😀半个三 1 + 半个三 1 = 9 画", u"爨 30 = 30 画", u"21")},
+        // Typed text is shown, never filled in.
+        {u"%2", u"%1%3", u"永远和你在一起", Working(u"%2 1 = 1 画", u"%1 1 + %3 1 = 2 画", u"1")},
+        // Twelve pairs listed, then the rest in one item; the shown numbers add up.
+        {Repeat(u"张", 12), u"一", u"关系奇怪", Working(Repeat(u"张 7 + ", 11) + u"张 7 = 84 画", u"一 1 = 1 画", u"83")},
+        {u"a" + Repeat(u"张", 12), u"三", u"关系奇怪", Working(a12 + u" + 其余 1 对 1 = 178 画", u"三 3 = 3 画", u"175")},
+        {Repeat(u"爨", 32767), Repeat(u"a", 32767), u"关系奇怪",
+         Working(Repeat(u"爨 30 + ", 12) + u"其余 32755 对 982650 = 983010 画",
+                 Repeat(u"aa 1 + ", 12) + u"其余 16372 对 16372 = 16384 画", u"966626")},
+    };
+    for (const auto& c : cases) {
+        const Press press = PressButton(c.name1, c.name2);
+        EXPECT_EQ(press.outcome, PressOutcome::Ordinary);
+        EXPECT_EQ(press.text, c.text);
+        EXPECT_EQ(press.working, c.working);
+        EXPECT_FALSE(press.ShowsHeart());
+    }
+}
