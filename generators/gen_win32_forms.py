@@ -62,10 +62,6 @@ def wide(text):
     return 'L"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
-def identifier(name):
-    return re.sub(r"\W", "", name)
-
-
 # The controls that take the focus, and so a place in the tab order.
 FOCUSABLE = {"Edit", "Button", "Link"}
 
@@ -121,9 +117,6 @@ def form(path, out):
                    f"{cx}, {cy}, {cw}, {ch}, {wide(c.text)}, {'true' if c.visible else 'false'}, "
                    f"{wide(c.accessible_name)}, {wide(c.accessible_description)}, "
                    f"{wide(c.picture)}}};")
-        for extra, value in c.extras.items():
-            out.append(f"inline constexpr wchar_t {c.name}{identifier(extra[0].upper() + extra[1:])}[] = "
-                       f"{wide(value)};")
         if c.colour:
             out.append(f"inline constexpr Colour {c.name}Colour = {colour_literal(c.colour)};")
     out.append("// In the order of the window's child windows: see generators/gen_win32_forms.py.")

@@ -10,10 +10,10 @@
 #include "ControlWindows.h"
 #include "Forms.h"
 #include "HeartAnimation.h"
+#include "Press.h"
 #include "ShowMessage.h"
 #include "Text.h"
 #include "Unit2.h"
-#include "Verdict.h"
 
 using namespace quolmar;
 
@@ -40,6 +40,12 @@ TTTOOLINFOW ResultLineTool(HWND form, HWND label3)
     tool.uId = reinterpret_cast<UINT_PTR>(label3);
     tool.lpszText = const_cast<wchar_t*>(L"");
     return tool;
+}
+
+// The engine's text as Windows holds it: both are UTF-16.
+std::wstring Wide(std::u16string_view text)
+{
+    return {text.begin(), text.end()};
 }
 
 }  // namespace
@@ -103,28 +109,39 @@ void TForm1::Button1Click()
     HWND label3 = Control(Form1::Label3);
     ShowWindow(Control(Form1::Image1), SW_HIDE);
     SetWindowTextW(label3, L"");
-    TTTOOLINFOW tool = ResultLineTool(Handle(), label3);
-    if (toolTip_)
-        SendMessageW(toolTip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
-    const std::u16string name1 = WindowTextUtf16(Control(Form1::Edit1));
-    const std::u16string name2 = WindowTextUtf16(Control(Form1::Edit2));
-    if (name1.empty() || name2.empty()) {
-        ShowMessage(Form1::Button1EmptyNameMessage);
+    SetWorking(L"");
+    const Press press = PressButton(WindowTextUtf16(Control(Form1::Edit1)), WindowTextUtf16(Control(Form1::Edit2)));
+    if (press.outcome == PressOutcome::EmptyName) {
+        ShowMessage(Wide(press.message).c_str());
         return;
     }
-    const Verdict verdict = GetVerdict(name1, name2);
-    SetWindowTextW(label3, FromUtf8(verdict.text).c_str());
-    if (verdict.kind == VerdictKind::Ordinary) {
-        std::wstring tip = FillIn(Form1::Label3WorkingToolTip,
-                                  {Decimal(verdict.strokes1), Decimal(verdict.strokes2), Decimal(verdict.difference)});
-        tool.lpszText = tip.data();
-        SendMessageW(ToolTip(), TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
-    }
+    SetWindowTextW(label3, Wide(press.text).c_str());
+    SetWorking(Wide(press.working));
     Announce(label3);
-    if (verdict.kind == VerdictKind::Special) {
+    if (press.ShowsHeart()) {
         ShowWindow(Control(Form1::Image1), SW_SHOW);  // where it was last: the heart is never moved back
         heartTicks_ = 0;
     }
+}
+
+void TForm1::SetWorking(std::wstring working)
+{
+    HWND label3 = Control(Form1::Label3);
+    Describe(label3, working);
+    if (working.empty() && !toolTip_)
+        return;
+    // On as many lines as the working has, as wide as the monitor at most.
+    std::wstring lines;
+    for (wchar_t c : working)
+        lines += c == L'\n' ? std::wstring(L"\r\n") : std::wstring(1, c);
+    HWND tip = ToolTip();
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (GetMonitorInfoW(MonitorFromWindow(Handle(), MONITOR_DEFAULTTONEAREST), &monitor))
+        SendMessageW(tip, TTM_SETMAXTIPWIDTH, 0, monitor.rcWork.right - monitor.rcWork.left);
+    TTTOOLINFOW tool = ResultLineTool(Handle(), label3);
+    tool.lpszText = lines.data();
+    SendMessageW(tip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void TForm1::Timer1Timer()

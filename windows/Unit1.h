@@ -3,6 +3,7 @@
 // The main window: two names, the button, the verdict, the heart, the menu.
 
 #include <cstdint>
+#include <string>
 
 #include "Form.h"
 
@@ -18,7 +19,6 @@ public:
     void x1Click();
     void a1Click();
 
-
 protected:
     void Command(int id, int code, HWND control) override;
     void Timer(UINT_PTR id) override;
@@ -26,6 +26,8 @@ protected:
 
 private:
     HWND ToolTip();
+    // The result line's tooltip and description: how its verdict came about.
+    void SetWorking(std::wstring working);
 
     TForm2*& aboutForm_;
     HWND toolTip_ = nullptr;

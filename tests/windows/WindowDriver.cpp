@@ -17,6 +17,7 @@
 
 #include "AccessibleNames.h"
 #include "Forms.h"
+#include "Press.h"
 #include "ProgramInfo.h"
 
 using namespace quolmar;
@@ -135,7 +136,7 @@ INPUT Key(WORD key, bool up)
     return input;
 }
 
-void Press(WORD key) { Send({Key(key, false), Key(key, true)}); }
+void PressKey(WORD key) { Send({Key(key, false), Key(key, true)}); }
 void PressAlt(WORD key) { Send({Key(VK_MENU, false), Key(key, false), Key(key, true), Key(VK_MENU, true)}); }
 
 // Characters as a keyboard or an input method delivers them, Chinese included.
@@ -162,11 +163,11 @@ bool ChooseFromMenu(HWND window, WORD menu, WORD item, const std::function<bool(
         SetForegroundWindow(window);
         PressAlt(menu);
         Pump(150);
-        Press(item);
+        PressKey(item);
         if (WaitFor(done, 4000))
             return true;
-        Press(VK_ESCAPE);
-        Press(VK_ESCAPE);
+        PressKey(VK_ESCAPE);
+        PressKey(VK_ESCAPE);
     }
     return false;
 }
@@ -466,11 +467,11 @@ int wmain(int argc, wchar_t** argv)
 
     // Tab order: Edit1, Edit2, Button1, and round again.
     ok(WaitFor([&] { return Focus(form1) == edit1; }), "the first name field has the focus as the window opens");
-    Press(VK_TAB);
+    PressKey(VK_TAB);
     ok(WaitFor([&] { return Focus(form1) == edit2; }), "Tab: the second name field");
-    Press(VK_TAB);
+    PressKey(VK_TAB);
     ok(WaitFor([&] { return Focus(form1) == button1; }), "Tab: the button");
-    Press(VK_TAB);
+    PressKey(VK_TAB);
     ok(WaitFor([&] { return Focus(form1) == edit1; }), "Tab: the first name field again");
 
     // Closing a modal window gives the main window back at once, as the user
@@ -507,7 +508,7 @@ int wmain(int argc, wchar_t** argv)
         ok(!IsWindowEnabled(form1), "%s: the main window waits for the answer", when);
         Screenshot(box, shots, L"message" + suffix);
         SetForegroundWindow(box);
-        Press(VK_RETURN);
+        PressKey(VK_RETURN);
         ok(WaitFor([&] { return !IsWindow(box) || !IsWindowVisible(box); }), "%s: Return answers it", when);
         ok(WaitFor([&] { return Text(label3).empty() && !IsWindowVisible(image1); }),
            "%s: the result line is empty, the heart hidden", when);
@@ -521,19 +522,23 @@ int wmain(int argc, wchar_t** argv)
     Click(button1);
     answerMessage("the second name empty");
 
-    // Verdicts, as the Linux program gives them for the same names.
+    // Verdicts, as the Linux program gives them for the same names, and the
+    // working that the engine gives them, as the tooltip shows it when the
+    // pointer rests on the result line. (The line's description goes through
+    // property services, which Wine 8 and 10 only stub: no client reads it.)
     struct Row {
         const wchar_t* name1;
         const wchar_t* name2;
         const wchar_t* verdict;
-        const wchar_t* toolTip;
+        bool working;  // checked for this row
     };
     const Row rows[] = {
-        {L"张三", L"李四", L"水火不相容 ", L"你的姓名：10 画　别人的姓名：12 画　相差 2 画"},
-        {L"Tom", L"张三", L"男女关系不正常", nullptr},
-        {L"王小明", L"Tom", L"适合你的", nullptr},
-        {L" ", L"  ", L"亲密无间", nullptr},
-        {L"😀", L"张三", L"情投意合", L"你的姓名：1 画　别人的姓名：10 画　相差 9 画"},
+        {L"张三", L"李四", L"水火不相容 ", true},
+        {L"Tom", L"张三", L"男女关系不正常", false},
+        {L"王小明", L"Tom", L"适合你的", false},
+        {L" ", L"  ", L"亲密无间", false},
+        {L"a张", L"%2 <b>", L"永远和你在一起", true},
+        {L"😀", L"张三", L"情投意合", true},
     };
     for (const Row& row : rows) {
         liveRegionNames.clear();
@@ -551,15 +556,30 @@ int wmain(int argc, wchar_t** argv)
         ok(liveRegionNames.size() == 1 && liveRegionNames[0] == row.verdict,
            "%s + %s: one live region event, the line read as \"%s\" (%zu events)", U(row.name1), U(row.name2),
            U(liveRegionNames.empty() ? L"" : liveRegionNames[0]), liveRegionNames.size());
-        if (row.toolTip) {
-            // The pointer rests on the result line: the tooltip says how it came about.
+        if (row.working) {
+            const std::u16string engine = quolmar::PressButton(reinterpret_cast<const char16_t*>(row.name1),
+                                                               reinterpret_cast<const char16_t*>(row.name2))
+                                              .working;
+            const std::wstring working(engine.begin(), engine.end());
+            std::wstring lines;  // as a tooltip breaks its lines
+            for (wchar_t c : working)
+                lines += c == L'\n' ? std::wstring(L"\r\n") : std::wstring(1, c);
             MoveMouse({CentreOf(label3).x, CentreOf(label3).y});
             HWND tip = nullptr;
             const bool tipShown =
                 WaitFor([&] { return (tip = FindWindowOf(L"tooltips_class32")) != nullptr && !Text(tip).empty(); });
             const std::wstring tipText = tip ? Text(tip) : L"";
-            ok(tipShown && tipText == row.toolTip, "%s + %s: the tooltip \"%s\"", U(row.name1), U(row.name2),
-               U(tipText));
+            ok(tipShown && tipText == lines, "%s + %s: the tooltip \"%s\"", U(row.name1), U(row.name2), U(tipText));
+            if (tipShown) {
+                RECT tipBox, screen;
+                GetWindowRect(tip, &tipBox);
+                SystemParametersInfoW(SPI_GETWORKAREA, 0, &screen, 0);
+                // Three lines of text at the least: a line is 13 pixels at 96 DPI.
+                ok(tipBox.left >= screen.left && tipBox.right <= screen.right && tipBox.top >= screen.top &&
+                       tipBox.bottom <= screen.bottom && tipBox.bottom - tipBox.top >= MulDiv(3 * 13, dpi, 96),
+                   "%s + %s: the tooltip (%ld, %ld)-(%ld, %ld) on its lines, within the screen", U(row.name1),
+                   U(row.name2), tipBox.left, tipBox.top, tipBox.right, tipBox.bottom);
+            }
             if (tipShown && row.verdict == rows[0].verdict)
                 Screenshot(tip, shots, L"tooltip" + suffix);
             MoveMouse({0, 0});
@@ -570,19 +590,19 @@ int wmain(int argc, wchar_t** argv)
     SetWindowTextW(edit1, L"");
     Click(edit1);
     Type(L"李四");
-    Press(VK_RETURN);
+    PressKey(VK_RETURN);
     Type(L"x");  // after the Return, in the same queue
     const bool typed = WaitFor([&] { return Text(edit1) == L"李四x"; });
     ok(typed && Text(label3) == L"情投意合", "Return in a name field changes nothing: \"%s\"", U(Text(label3)));
     SetWindowTextW(edit1, L"李四");
     Click(edit2);
-    Press(VK_TAB);
+    PressKey(VK_TAB);
     ok(WaitFor([&] { return Focus(form1) == button1; }), "Tab to the button");
-    Press(VK_RETURN);
+    PressKey(VK_RETURN);
     const bool calculated = WaitFor([&] { return Text(label3) == L"水火不相容 "; });
     ok(calculated, "Return on the button calculates: \"%s\"", U(Text(label3)));
     SetWindowTextW(edit2, L"李四");
-    Press(VK_SPACE);
+    PressKey(VK_SPACE);
     const bool spaced = WaitFor([&] { return Text(label3) == L"亲密无间"; });
     ok(spaced, "Space on the button too: \"%s\"", U(Text(label3)));
 
@@ -675,8 +695,8 @@ int wmain(int argc, wchar_t** argv)
 
         // Esc closes nothing; Tab reaches the link, and Return, Space and a
         // click open the home page, the About window staying open and modal.
-        Press(VK_ESCAPE);
-        Press(VK_TAB);
+        PressKey(VK_ESCAPE);
+        PressKey(VK_TAB);
         ok(WaitFor([&] { return Focus(form2) == link; }), "Esc changes nothing; Tab: the link");
         Screenshot(form2, shots, L"about-link" + suffix);
         struct Opening {
@@ -684,8 +704,8 @@ int wmain(int argc, wchar_t** argv)
             std::function<void()> act;
         };
         for (const Opening& o : {Opening{"a click on the link", [&] { Click(link); }},
-                                 Opening{"Return on the link", [] { Press(VK_RETURN); }},
-                                 Opening{"Space on the link", [] { Press(VK_SPACE); }}}) {
+                                 Opening{"Return on the link", [] { PressKey(VK_RETURN); }},
+                                 Opening{"Space on the link", [] { PressKey(VK_SPACE); }}}) {
             DeleteFileW(opened.c_str());
             o.act();
             const bool asked = WaitFor([&] { return !ReadFile(opened).empty(); });
@@ -697,9 +717,9 @@ int wmain(int argc, wchar_t** argv)
             ok(IsWindowVisible(form2) && !IsWindowEnabled(form1), "%s: the About window stays open and modal", o.how);
         }
         SetForegroundWindow(form2);
-        Press(VK_TAB);
+        PressKey(VK_TAB);
         ok(WaitFor([&] { return Focus(form2) == okButton; }), "Tab: back to 确  定");
-        Press(VK_RETURN);
+        PressKey(VK_RETURN);
         ok(WaitFor([&] { return !IsWindowVisible(form2); }), "Return on 确  定 closes it");
         FocusCameBack(focusBefore, "after Return on 确  定");
     }

@@ -19,8 +19,12 @@ namespace {
 DEFINE_GUID(LiveSettingProperty, 0xc12bcd8e, 0x2a8e, 0x4950, 0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb);
 constexpr LONG Polite = 1;
 
+// Where a control keeps its annotations (GetWindowSubclass is not in MinGW's comctl32).
+constexpr wchar_t AnnotatedProperty[] = L"quolmar.annotated";
+
 struct Annotated {
     Annotations what;
+    std::wstring description;  // what.description, or what Describe gave since
     bool given = false;
 };
 
@@ -59,33 +63,45 @@ IAccPropServices* Services()
     return services;
 }
 
-std::vector<MSAAPROPID> PropertiesOf(const Annotations& what)
+std::vector<MSAAPROPID> PropertiesOf(const Annotations& what, bool described)
 {
     std::vector<MSAAPROPID> properties;
     if (*what.name)
         properties.push_back(PROPID_ACC_NAME);
-    if (*what.description)
+    if (described)
         properties.push_back(PROPID_ACC_DESCRIPTION);
     if (what.liveRegion)
         properties.push_back(LiveSettingProperty);
     return properties;
 }
 
-void Give(HWND control, const Annotations& what)
+void GiveDescription(IAccPropServices* services, HWND control, const std::wstring& description)
+{
+    const auto client = static_cast<DWORD>(OBJID_CLIENT);
+    MSAAPROPID property = PROPID_ACC_DESCRIPTION;
+    if (description.empty()) {
+        if (const HRESULT result = services->ClearHwndProps(control, client, CHILDID_SELF, &property, 1); FAILED(result))
+            Report(L"ClearHwndProps(description)", result);
+    } else if (const HRESULT result =
+                   services->SetHwndPropStr(control, client, CHILDID_SELF, property, description.c_str());
+               FAILED(result)) {
+        Report(L"SetHwndPropStr(description)", result);
+    }
+}
+
+void Give(HWND control, const Annotated& annotated)
 {
     IAccPropServices* services = Services();
     if (!services)
         return;
+    const Annotations& what = annotated.what;
     const auto client = static_cast<DWORD>(OBJID_CLIENT);
     if (*what.name)
         if (const HRESULT result = services->SetHwndPropStr(control, client, CHILDID_SELF, PROPID_ACC_NAME, what.name);
             FAILED(result))
             Report(L"SetHwndPropStr(name)", result);
-    if (*what.description)
-        if (const HRESULT result =
-                services->SetHwndPropStr(control, client, CHILDID_SELF, PROPID_ACC_DESCRIPTION, what.description);
-            FAILED(result))
-            Report(L"SetHwndPropStr(description)", result);
+    if (!annotated.description.empty())
+        GiveDescription(services, control, annotated.description);
     if (what.liveRegion) {
         VARIANT polite{};  // VT_EMPTY, then filled in: what VariantInit would do
         polite.vt = VT_I4;
@@ -96,10 +112,10 @@ void Give(HWND control, const Annotations& what)
     }
 }
 
-void TakeBack(HWND control, const Annotations& what)
+void TakeBack(HWND control, const Annotated& annotated)
 {
     IAccPropServices* services = Services();
-    std::vector<MSAAPROPID> properties = PropertiesOf(what);
+    std::vector<MSAAPROPID> properties = PropertiesOf(annotated.what, !annotated.description.empty());
     if (!services || properties.empty())
         return;
     if (const HRESULT result = services->ClearHwndProps(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
@@ -117,10 +133,11 @@ LRESULT CALLBACK AnnotateOnRequest(HWND control, UINT message, WPARAM wParam, LP
     auto* annotated = reinterpret_cast<Annotated*>(data);
     if (message == WM_GETOBJECT && !annotated->given) {
         annotated->given = true;
-        Give(control, annotated->what);
+        Give(control, *annotated);
     } else if (message == WM_NCDESTROY) {
         if (annotated->given)
-            TakeBack(control, annotated->what);
+            TakeBack(control, *annotated);
+        RemovePropW(control, AnnotatedProperty);
         RemoveWindowSubclass(control, AnnotateOnRequest, 0);
         delete annotated;
     }
@@ -131,13 +148,28 @@ LRESULT CALLBACK AnnotateOnRequest(HWND control, UINT message, WPARAM wParam, LP
 
 void Annotate(HWND control, Annotations annotations)
 {
-    if (PropertiesOf(annotations).empty())
+    if (PropertiesOf(annotations, *annotations.description).empty())
         return;
-    auto* annotated = new Annotated{annotations};
+    auto* annotated = new Annotated{annotations, annotations.description};
     if (!SetWindowSubclass(control, AnnotateOnRequest, 0, reinterpret_cast<DWORD_PTR>(annotated))) {
         Report(L"SetWindowSubclass for the annotations", HRESULT_FROM_WIN32(GetLastError()));
         delete annotated;
+        return;
     }
+    SetPropW(control, AnnotatedProperty, annotated);  // for Describe
+}
+
+void Describe(HWND control, std::wstring description)
+{
+    auto* annotated = static_cast<Annotated*>(GetPropW(control, AnnotatedProperty));
+    if (!annotated)
+        return;
+    if (annotated->description == description)
+        return;
+    annotated->description = std::move(description);
+    if (annotated->given)  // else given when a client first asks
+        if (IAccPropServices* services = Services())
+            GiveDescription(services, control, annotated->description);
 }
 
 void Announce(HWND control)

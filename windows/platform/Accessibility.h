@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace quolmar {
 
 struct Annotations {
@@ -16,6 +18,10 @@ struct Annotations {
 // Given to the control when a screen reader or other client first asks for it,
 // and taken back when the control goes.
 void Annotate(HWND control, Annotations annotations);
+
+// The description of an annotated control from now on, in place of the one it
+// was annotated with (empty: none), for one that changes as the control is used.
+void Describe(HWND control, std::wstring description);
 
 // The live region's text changed.
 void Announce(HWND control);

@@ -5,6 +5,18 @@
 
 namespace quolmar {
 
+namespace {
+
+// std::to_wstring would bring the C runtime's whole printf into the program.
+std::wstring Decimal(long long number)
+{
+    char digits[24];  // a sign and the 19 digits of the largest long long
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    return std::wstring(digits, end);
+}
+
+}  // namespace
+
 std::wstring FromUtf8(std::string_view text)
 {
     if (text.empty())
@@ -13,13 +25,6 @@ std::wstring FromUtf8(std::string_view text)
     std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0)), L'\0');
     MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
     return wide;
-}
-
-std::wstring Decimal(long long number)
-{
-    char digits[24];  // a sign and the 19 digits of the largest long long
-    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    return std::wstring(digits, end);
 }
 
 std::wstring FillIn(std::wstring format, std::initializer_list<std::wstring> values)

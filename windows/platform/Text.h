@@ -12,10 +12,6 @@ namespace quolmar {
 
 std::wstring FromUtf8(std::string_view text);
 
-// A number in decimal digits. std::to_wstring would bring the C runtime's
-// whole printf into the program for this.
-std::wstring Decimal(long long number);
-
 // The form's "%1", "%2", … filled in with the values, in order.
 std::wstring FillIn(std::wstring format, std::initializer_list<std::wstring> values);
 
