@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The engine as the page calls it: plain functions over two names written into
-// the module's memory as UTF-16 code units, as JavaScript holds them, and a
-// verdict read back one field at a time, so that the page knows no layout.
+// the module's memory as UTF-16 code units, as JavaScript holds them, and what
+// a press shows read back one field at a time, so that the page knows no layout.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "HeartAnimation.h"
-#include "Verdict.h"
+#include "Press.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ namespace {
 constexpr std::size_t NameCapacity = 32767;
 char16_t names[2][NameCapacity];
 
-quolmar::Verdict answer{quolmar::VerdictKind::Ordinary, {}};
+quolmar::Press pressed{quolmar::PressOutcome::EmptyName, {}, {}, {}};
 std::int32_t heartTicks;
 
 }  // namespace
@@ -33,45 +33,53 @@ __attribute__((export_name("name_capacity"))) std::size_t NameBufferCapacity()
     return NameCapacity;
 }
 
-// The verdict for the two names written, of these lengths in code units; its
-// fields are read with the functions after it.
-__attribute__((export_name("verdict"))) void VerdictFor(std::size_t length1, std::size_t length2)
+// A press of the button with the two names written, of these lengths in code
+// units; what it shows is read with the functions after it, each text as
+// UTF-16 code units (not terminated) and its length.
+__attribute__((export_name("press"))) void PressFor(std::size_t length1, std::size_t length2)
 {
     const auto view = [](int which, std::size_t length) {
         return std::u16string_view(names[which], length < NameCapacity ? length : NameCapacity);
     };
-    answer = quolmar::GetVerdict(view(0, length1), view(1, length2));
+    pressed = quolmar::PressButton(view(0, length1), view(1, length2));
 }
 
-__attribute__((export_name("verdict_special"))) int VerdictSpecial()
+// The empty-name message, or none.
+__attribute__((export_name("press_message"))) const char16_t* PressMessage()
 {
-    return answer.kind == quolmar::VerdictKind::Special;
+    return pressed.message.data();
 }
 
-__attribute__((export_name("verdict_strokes1"))) std::int32_t VerdictStrokes1()
+__attribute__((export_name("press_message_length"))) std::size_t PressMessageLength()
 {
-    return answer.strokes1;
+    return pressed.message.size();
 }
 
-__attribute__((export_name("verdict_strokes2"))) std::int32_t VerdictStrokes2()
+// The result line's text.
+__attribute__((export_name("press_text"))) const char16_t* PressText()
 {
-    return answer.strokes2;
+    return pressed.text.data();
 }
 
-__attribute__((export_name("verdict_difference"))) std::uint32_t VerdictDifference()
+__attribute__((export_name("press_text_length"))) std::size_t PressTextLength()
 {
-    return answer.difference;
+    return pressed.text.size();
 }
 
-// The verdict's text: UTF-8, not terminated.
-__attribute__((export_name("verdict_text"))) const char* VerdictText()
+// The result line's working, or none.
+__attribute__((export_name("press_working"))) const char16_t* PressWorking()
 {
-    return answer.text.data();
+    return pressed.working.data();
 }
 
-__attribute__((export_name("verdict_text_length"))) std::size_t VerdictTextLength()
+__attribute__((export_name("press_working_length"))) std::size_t PressWorkingLength()
 {
-    return answer.text.size();
+    return pressed.working.size();
+}
+
+__attribute__((export_name("press_shows_heart"))) int PressShowsHeart()
+{
+    return pressed.ShowsHeart();
 }
 
 // The heart's tick and where a tick takes it: its new left, and its count of

@@ -36,7 +36,10 @@
     const fromBase64 = text => Uint8Array.fromBase64 ? Uint8Array.fromBase64(text)
         : Uint8Array.from(atob(text), c => c.charCodeAt(0));
     const engineBytes = inside ? fromBase64(inside.textContent.trim()) : await (await fetched).arrayBuffer();
-    const instance = new WebAssembly.Instance(new WebAssembly.Module(engineBytes), {});
+    // The engine's one import: how it stops, were it ever out of memory.
+    const stop = code => { throw new WebAssembly.RuntimeError(`the engine stopped (${code})`); };
+    const instance = new WebAssembly.Instance(new WebAssembly.Module(engineBytes),
+                                              { wasi_snapshot_preview1: { proc_exit: stop } });
     // The site works offline after its first visit.
     if (!inside && "serviceWorker" in navigator)
         navigator.serviceWorker.register("sw.js").catch(() => {});
@@ -51,8 +54,9 @@
     const line = label3.firstElementChild;  // the result line's text, which names it
 
     // The names as JavaScript holds them, UTF-16 code units, which the engine
-    // converts and scores; the verdict read back field by field.
-    const verdictOf = (name1, name2) => {
+    // converts and scores; what the press shows read back field by field, code
+    // unit by code unit (a decoder would replace a lone surrogate typed).
+    const pressOf = (name1, name2) => {
         const capacity = engine.name_capacity();
         const lengths = [name1, name2].map((name, which) => {
             const room = new Uint16Array(engine.memory.buffer, engine.name_buffer(which), capacity);
@@ -61,12 +65,13 @@
                 room[i] = name.charCodeAt(i);
             return length;
         });
-        engine.verdict(lengths[0], lengths[1]);
-        const text = new Uint8Array(engine.memory.buffer, engine.verdict_text(), engine.verdict_text_length());
+        engine.press(lengths[0], lengths[1]);
+        const text = (at, length) => String.fromCharCode(...new Uint16Array(engine.memory.buffer, at, length));
         return {
-            special: engine.verdict_special() === 1, strokes1: engine.verdict_strokes1(),
-            strokes2: engine.verdict_strokes2(), difference: engine.verdict_difference(),
-            text: new TextDecoder().decode(text)
+            message: text(engine.press_message(), engine.press_message_length()),
+            text: text(engine.press_text(), engine.press_text_length()),
+            working: text(engine.press_working(), engine.press_working_length()),
+            showsHeart: engine.press_shows_heart() === 1
         };
     };
 
@@ -139,29 +144,50 @@
     }
     control(message, "OK").addEventListener("click", () => closeDialog(message));
 
+    // The working as a tap shows it, where the desktop shows its tooltip: under
+    // the result line, over neither field nor the button, within the screen.
+    const working = document.getElementById(`${label3.id}-working`);
+    const showWorking = () => {
+        if (!label3.title)
+            return;
+        working.textContent = label3.title;
+        working.hidden = false;
+        const margin = 4 * designedPixels(), room = document.documentElement.clientWidth;
+        const form = form1.getBoundingClientRect(), under = label3.getBoundingClientRect();
+        working.style.maxWidth = `${room - 2 * margin}px`;
+        const width = working.getBoundingClientRect().width;
+        working.style.left = `${Math.max(margin, Math.min(under.left, room - margin - width)) - form.left}px`;
+        working.style.top = `${under.bottom + margin - form.top}px`;
+    };
+    label3.addEventListener("pointerup", event => event.pointerType !== "mouse" && showWorking());
+    document.addEventListener("pointerdown", event => {
+        if (!label3.contains(event.target) && !working.contains(event.target))
+            working.hidden = true;
+    });
+
     let presses = 0;  // a later press cancels what an earlier one still has to show
     button1.addEventListener("click", () => {
         const before = line.textContent, press = ++presses;
         image1.hidden = true;
         line.textContent = "";
         label3.removeAttribute("title");
-        if (edit1.value === "" || edit2.value === "") {
+        working.hidden = true;
+        const shown = pressOf(edit1.value, edit2.value);
+        if (shown.message) {
+            document.getElementById("Message-text").textContent = shown.message;
             showModal(message);
             return;
         }
-        const verdict = verdictOf(edit1.value, edit2.value);
         // The verdict, then its working as the line's description and tooltip:
         // a screen reader reads a live region's new text with the description
         // it has by then, and one set before the text comes first (Orca 48).
-        const working = verdict.special ? null : label3.dataset.workingToolTip.replace("%1", verdict.strokes1)
-            .replace("%2", verdict.strokes2).replace("%3", verdict.difference);
         // The heart comes two frames after its verdict: Orca 48 drops a
         // second insertion within 0.1 s, and the verdict must not be it.
         const show = () => {
-            line.textContent = verdict.text;
-            if (working)
-                label3.title = working;
-            if (verdict.special)
+            line.textContent = shown.text;
+            if (shown.working)
+                label3.title = shown.working;
+            if (shown.showsHeart)
                 requestAnimationFrame(() => requestAnimationFrame(() => {
                     if (press === presses) {
                         image1.hidden = false;
@@ -172,7 +198,7 @@
         // The same verdict again comes two frames after the line is emptied: a
         // screen reader tells a live region's changes, and would tell none,
         // where the desktop programs say it again.
-        if (verdict.text !== before)
+        if (shown.text !== before)
             show();
         else
             requestAnimationFrame(() => requestAnimationFrame(() => press === presses && show()));
@@ -275,12 +301,12 @@
     requestAnimationFrame(() => setTimeout(() => document.activeElement === document.body && edit1.focus()));
     document.body.dataset.ready = "true";
     performance.mark("ready");  // for measuring start-up
-    // One verdict for two full fields when the browser is idle after the first
+    // One press with two full fields when the browser is idle after the first
     // paint (Firefox's idle time comes before it, and would hold the window
     // back): the engine makes its tables, and the browser compiles the press's
     // hot paths, before the first press rather than during it.
     requestAnimationFrame(() => setTimeout(() => (window.requestIdleCallback || setTimeout)(() => {
         const full = "张".repeat(engine.name_capacity());
-        verdictOf(full, full);
+        pressOf(full, full);
     })));
 })();

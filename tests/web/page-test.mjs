@@ -20,7 +20,7 @@ import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { browserNames, launch } from "../../harness/browsers.mjs";
 import { serve } from "../../harness/serve.mjs";
-import { compareNatively, scoreInPage } from "./every-code-unit.mjs";
+import { compareNatively, nativeWorkings, scoreInPage } from "./every-code-unit.mjs";
 
 let failures = 0, successes = 0;
 const ok = (condition, what) => {
@@ -202,23 +202,19 @@ async function drive(page) {
     await keys(" ");
     await answered("the second name empty, Space on the button", "Form1/Button1", true);
 
-    // Verdicts, and their working on hover and as the line's description.
-    for (const [name1, name2, verdict, working] of [
-        ["张三", "李四", "水火不相容 ", "你的姓名：10 画　别人的姓名：12 画　相差 2 画"],
-        ["Tom", "张三", "男女关系不正常", null],
-        ["王小明", "Tom", "适合你的", null],
-        [" ", "  ", "亲密无间", null],
-        ["😀", "张三", "情投意合", "你的姓名：1 画　别人的姓名：10 画　相差 9 画"],
-    ]) {
+    // Verdicts, and the engine's working of them on hover and as the line's description.
+    const rows = [["张三", "李四", "水火不相容 "], ["Tom", "张三", "男女关系不正常"], ["王小明", "Tom", "适合你的"],
+                  [" ", "  ", "亲密无间"], ["a张", "%2 <b>", "永远和你在一起"], ["😀", "张三", "情投意合"]];
+    const workings = nativeWorkings(scorer, rows);
+    for (const [row, [name1, name2, verdict]] of rows.entries()) {
         const shown = await calculate(name1, name2);
-        ok(shown === verdict, `${name1} + ${name2}: "${shown}"`);
-        if (working) {
-            const title = await page.$eval(control("Form1", "Label3"), e => e.title);
-            const read = await accessibilityOf(page, control("Form1", "Label3"));
-            ok(title === working && (!read || read.description === working && read.name === verdict),
-               `${name1} + ${name2}: the working on hover "${title}"`
-               + (read ? `, the line named "${read.name}", its description "${read.description}"` : ""));
-        }
+        const title = await page.$eval(control("Form1", "Label3"), e => e.title);
+        const read = await accessibilityOf(page, control("Form1", "Label3"));
+        ok(shown === verdict && title === workings[row]
+           // Its description as Chromium gives it: lines and runs of spaces as one space.
+           && (!read || read.description === workings[row].replace(/\s+/g, " ") && read.name === verdict),
+           `${name1} + ${name2}: "${shown}", the working on hover ${show(title)}`
+           + (read ? `, the line named "${read.name}", its description ${show(read.description)}` : ""));
     }
 
     // Both fields full (32,767 hanzi each, put in at once: typed, they would
@@ -227,7 +223,8 @@ async function drive(page) {
     await page.$eval(control("Form1", "Edit2"), e => { e.value = "李".repeat(e.maxLength); });
     await page.click(control("Form1", "Button1"));
     const full = [await line(), await page.$eval(control("Form1", "Label3"), e => e.title)];
-    ok(show(full) === show(["亲密无间", "你的姓名：229369 画　别人的姓名：229369 画　相差 0 画"]), `two full fields: ${show(full)}`);
+    ok(show(full) === show(["亲密无间", ...nativeWorkings(scorer, [["张".repeat(32767), "李".repeat(32767)]])]),
+       `two full fields: ${show(full)}`);
     await calculate("😀", "张三");
 
     // The same verdict again: the line empties, then says it again (a screen
@@ -432,9 +429,46 @@ async function driveScales(page) {
                + `and ${right.toFixed(1)} px each side), its smallest text ${smallest.toFixed(1)} px`);
     }
     // On the phone, a tap on the button with no names gives the message.
-    const box = await (await page.$('#Form1 [data-control="Button1"]')).boundingBox();
-    await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+    const tap = async selector => {
+        const box = await (await page.$(selector)).boundingBox();
+        await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+    };
+    await tap('#Form1 [data-control="Button1"]');
     ok(await waitFor(() => page.$eval("#Message", e => e.open)), "on the phone, a tap on the button works");
+    await tap('#Message [data-control="OK"]');
+    await waitFor(() => page.$eval("#Message", e => !e.open));
+    // A tap on the result line shows the working beside it, within the screen,
+    // over neither field nor the button, until a tap elsewhere or the next press.
+    const working = "#Form1-Label3-working";
+    const workingShown = () => page.$eval(working, e => e.checkVisibility());
+    for (const [name1, name2] of [["张三", "李四"], ["爨".repeat(40), "a张" + "Tom".repeat(30)]]) {
+        await page.$eval('#Form1 [data-control="Edit1"]', (e, v) => { e.value = v; }, name1);
+        await page.$eval('#Form1 [data-control="Edit2"]', (e, v) => { e.value = v; }, name2);
+        await tap('#Form1 [data-control="Button1"]');
+        await tap('#Form1 [data-control="Label3"]');
+        const [expected] = nativeWorkings(scorer, [[name1, name2]]);
+        const placed = await waitFor(() => workingShown() && page.evaluate(selector => {
+            const box = e => e.getBoundingClientRect();
+            const popup = box(document.querySelector(selector));
+            const covers = ["Edit1", "Edit2", "Button1"].filter(name => {
+                const control = box(document.querySelector(`#Form1 [data-control="${name}"]`));
+                return popup.left < control.right && control.left < popup.right && popup.top < control.bottom
+                    && control.top < popup.bottom;
+            });
+            return { text: document.querySelector(selector).textContent, covers,
+                     within: popup.left >= 0 && popup.right <= document.documentElement.clientWidth
+                         && popup.top >= 0 && popup.bottom <= document.documentElement.scrollHeight,
+                     lines: Math.floor(popup.height / parseFloat(getComputedStyle(document.querySelector(selector)).fontSize)) };
+        }, working), 2);
+        ok(placed && placed.text === expected && placed.within && !placed.covers.length && placed.lines >= 3,
+           `on the phone, a tap on the result line shows the working: ${show(placed)}`);
+    }
+    await tap('#Form1 [data-control="Label1"]');
+    ok(!await workingShown(), "a tap elsewhere hides it");
+    await tap('#Form1 [data-control="Label3"]');
+    await waitFor(workingShown, 2);
+    await tap('#Form1 [data-control="Button1"]');
+    ok(!await workingShown() && await page.$eval(working, e => e.hidden), "the next press hides it");
     await page.setViewport({ width: 800, height: 600 });
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Screenshots of the page for docs/: in Chromium at 100 % and 200 %, on two
 // phones (360 x 640 at 3, 412 x 915 at 2.625), and the same in Firefox, each
-// after a verdict (the heart's among them).
+// after a verdict (the heart's among them); and the working that a tap on the
+// result line shows, on a touch screen at 100 % and 200 % and on both phones.
 //     node tests/web/screenshots.mjs build/web/quolmar.html docs
 import { mkdtempSync, realpathSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -25,9 +26,17 @@ const shots = [
      "王小明", "Tom"],
     ["firefox", "web-firefox-phone-412.png",
      { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true }, "张三", "李四"],
+    ["chromium", "web-working-1x.png", { width: 400, height: 300, deviceScaleFactor: 1, hasTouch: true }, "张三", "李四", true],
+    ["chromium", "web-working-2x.png", { width: 400, height: 300, deviceScaleFactor: 2, hasTouch: true }, "a张", "Tom", true],
+    ["chromium", "web-working-phone.png", { width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+     "王小明", "爨".repeat(20), true],
+    ["chromium", "web-working-phone-412.png",
+     { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true }, "张三", "李四", true],
+    ["firefox", "web-firefox-working-phone.png",
+     { width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true }, "张三", "李四", true],
 ];
 try {
-    for (const [which, file, viewport, name1, name2] of shots) {
+    for (const [which, file, viewport, name1, name2, tap] of shots) {
         const browser = await launch(which, join(work, file), { touch: Boolean(viewport.hasTouch) });
         try {
             const tab = await browser.newPage();
@@ -38,6 +47,10 @@ try {
             await tab.type('#Form1 [data-control="Edit2"]', name2);
             await tab.click('#Form1 [data-control="Button1"]');
             await tab.mouse.move(0, 0);
+            if (tap) {
+                const box = await (await tab.$('#Form1 [data-control="Label3"]')).boundingBox();
+                await tab.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+            }
             await new Promise(wake => setTimeout(wake, 400));
             await tab.screenshot({ path: join(folder, file) });
         } finally {

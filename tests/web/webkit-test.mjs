@@ -14,7 +14,7 @@
 import { realpathSync } from "node:fs";
 import { pathToFileURL } from "node:url";
 import { launchWebKit } from "../../harness/webkit.mjs";
-import { compareNatively, scoreInPage } from "./every-code-unit.mjs";
+import { compareNatively, nativeWorkings, scoreInPage } from "./every-code-unit.mjs";
 
 let failures = 0, successes = 0;
 const ok = (condition, what) => {
@@ -74,23 +74,27 @@ async function drive(page) {
     await page.type(control("Form1", "Edit1"), "张三");
     await page.type(control("Form1", "Edit2"), "李四");
     await page.click(control("Form1", "Button1"));
-    const title = await run(`return document.querySelector(arguments[0]).title;`, control("Form1", "Label3"));
-    ok(await line() === "水火不相容 " && title === "你的姓名：10 画　别人的姓名：12 画　相差 2 画",
-       `张三 + 李四 typed: "${await line()}", the working "${title}"`);
-    for (const [name1, name2, verdict] of [["Tom", "张三", "男女关系不正常"], ["王小明", "Tom", "适合你的"],
-                                           [" ", "  ", "亲密无间"], ["😀", "张三", "情投意合"]]) {
+    const title = () => run(`return document.querySelector(arguments[0]).title;`, control("Form1", "Label3"));
+    const [typedWorking] = nativeWorkings(scorer, [["张三", "李四"]]);
+    ok(await line() === "水火不相容 " && await title() === typedWorking,
+       `张三 + 李四 typed: "${await line()}", the working ${show(await title())}`);
+    const rows = [["Tom", "张三", "男女关系不正常"], ["王小明", "Tom", "适合你的"], [" ", "  ", "亲密无间"],
+                  ["a张", "%2 <b>", "永远和你在一起"], ["😀", "张三", "情投意合"]];
+    const workings = nativeWorkings(scorer, rows);
+    for (const [row, [name1, name2, verdict]] of rows.entries()) {
         await set("Edit1", name1);
         await set("Edit2", name2);
         await page.click(control("Form1", "Button1"));
-        ok(await line() === verdict, `${name1} + ${name2}: "${await line()}"`);
+        ok(await line() === verdict && await title() === workings[row],
+           `${name1} + ${name2}: "${await line()}", the working ${show(await title())}`);
     }
     await run(`for (const [name, c] of [["Edit1", "张"], ["Edit2", "李"]]) {
                    const e = document.querySelector('#Form1 [data-control="' + name + '"]');
                    e.value = c.repeat(e.maxLength);
                }`);
     await page.click(control("Form1", "Button1"));
-    const full = [await line(), await run(`return document.querySelector(arguments[0]).title;`, control("Form1", "Label3"))];
-    ok(show(full) === show(["亲密无间", "你的姓名：229369 画　别人的姓名：229369 画　相差 0 画"]),
+    const full = [await line(), await title()];
+    ok(show(full) === show(["亲密无间", ...nativeWorkings(scorer, [["张".repeat(32767), "李".repeat(32767)]])]),
        `two full fields: ${show(full)}`);
 
     // The built-in pair: the message and the heart, a pixel left a tick.
