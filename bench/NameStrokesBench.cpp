@@ -11,7 +11,9 @@
 
 #include "Gbk.h"
 #include "NameStrokes.h"
+#include "Press.h"
 #include "Verdict.h"
+#include "Working.h"
 
 namespace {
 
@@ -114,6 +116,25 @@ void BM_GetVerdictFullFields(benchmark::State& state)
         benchmark::DoNotOptimize(quolmar::GetVerdict(name1, name2));
 }
 
+// The same names through the whole press (what a shell calls): the verdict,
+// its texts and the working, beside the verdict alone above.
+void BM_PressFullFields(benchmark::State& state)
+{
+    const std::u16string name1(32767, u'张'), name2(32767, u'李');
+    for (auto _ : state)
+        benchmark::DoNotOptimize(quolmar::PressButton(name1, name2));
+}
+
+// The working alone, of full fields whose walk is out of step (its pairs
+// split characters): the part of a press that explains the verdict.
+void BM_GetWorkingFullFields(benchmark::State& state)
+{
+    const std::u16string name1 = u"a" + std::u16string(32766, u'张'), name2(32767, u'李');
+    const quolmar::Verdict verdict = quolmar::GetVerdict(name1, name2);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(quolmar::GetWorking(name1, name2, verdict));
+}
+
 }  // namespace
 
 BENCHMARK(BM_SumBytesBaseline);
@@ -121,4 +142,6 @@ BENCHMARK(BM_GetNameStrokes);
 BENCHMARK(BM_SumUnitsBaseline);
 BENCHMARK(BM_GetNameStrokesAsTyped);
 BENCHMARK(BM_GetVerdictFullFields)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PressFullFields)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GetWorkingFullFields)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -109,9 +109,11 @@ void TForm1::Button1Click()
     HWND label3 = Control(Form1::Label3);
     ShowWindow(Control(Form1::Image1), SW_HIDE);
     SetWindowTextW(label3, L"");
-    SetWorking(L"");
+    // The working changes once, with the press's answer: laying a tooltip's
+    // lines out anew is most of a short press.
     const Press press = PressButton(WindowTextUtf16(Control(Form1::Edit1)), WindowTextUtf16(Control(Form1::Edit2)));
     if (press.outcome == PressOutcome::EmptyName) {
+        SetWorking(L"");
         ShowMessage(Wide(press.message).c_str());
         return;
     }
@@ -128,17 +130,22 @@ void TForm1::SetWorking(std::wstring working)
 {
     HWND label3 = Control(Form1::Label3);
     Describe(label3, working);
-    if (working.empty() && !toolTip_)
+    if (working == toolTipText_)
         return;
-    // On as many lines as the working has, as wide as the monitor at most.
-    std::wstring lines;
-    for (wchar_t c : working)
-        lines += c == L'\n' ? std::wstring(L"\r\n") : std::wstring(1, c);
+    // On as many lines as the working has, as wide as the monitor at most:
+    // the width set again only on another monitor, as it lays the text out anew.
     HWND tip = ToolTip();
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    if (GetMonitorInfoW(MonitorFromWindow(Handle(), MONITOR_DEFAULTTONEAREST), &monitor))
-        SendMessageW(tip, TTM_SETMAXTIPWIDTH, 0, monitor.rcWork.right - monitor.rcWork.left);
+    if (HMONITOR monitor = MonitorFromWindow(Handle(), MONITOR_DEFAULTTONEAREST); monitor != toolTipMonitor_) {
+        MONITORINFO info{};
+        info.cbSize = sizeof info;
+        if (GetMonitorInfoW(monitor, &info))
+            SendMessageW(tip, TTM_SETMAXTIPWIDTH, 0, info.rcWork.right - info.rcWork.left);
+        toolTipMonitor_ = monitor;
+    }
+    toolTipText_ = std::move(working);
+    std::wstring lines;
+    for (wchar_t c : toolTipText_)
+        lines += c == L'\n' ? std::wstring(L"\r\n") : std::wstring(1, c);
     TTTOOLINFOW tool = ResultLineTool(Handle(), label3);
     tool.lpszText = lines.data();
     SendMessageW(tip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));

@@ -31,5 +31,7 @@ private:
 
     TForm2*& aboutForm_;
     HWND toolTip_ = nullptr;
+    std::wstring toolTipText_;           // what it shows, with \n between lines
+    HMONITOR toolTipMonitor_ = nullptr;  // whose width it wraps at
     std::int32_t heartTicks_ = 0;
 };

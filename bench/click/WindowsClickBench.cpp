@@ -3,7 +3,8 @@
 // their maximum length (32,767 characters), on the real main window: the first
 // press (which builds the engine's table) and the mean of the next hundred,
 // beside the mean press with names of one character each; and of a full press,
-// the two fields read alone and the verdict alone. Writes its row, in
+// the two fields read alone, the verdict alone and the engine's whole press
+// (the verdict, its texts and its working). Writes its row, in
 // milliseconds, to the file it is given.
 #include <windows.h>
 
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "Application.h"
+#include "Press.h"
 #include "ProgramInfo.h"
 #include "Text.h"
 #include "Unit1.h"
@@ -80,6 +82,11 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
         if (quolmar::GetVerdict(typed1, typed2).text.empty())
             return 3;
     const double verdict = (Now() - start) / presses;
+    start = Now();
+    for (int i = 0; i < presses; ++i)
+        if (quolmar::PressButton(typed1, typed2).working.empty())
+            return 3;
+    const double press = (Now() - start) / presses;
 
     SetWindowTextW(edit1, L"张");
     SetWindowTextW(edit2, L"李");
@@ -91,6 +98,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     FILE* out = _wfopen(__wargv[1], L"w");
     if (!out)
         return 1;
-    std::fprintf(out, "%.3f %.3f %.3f %.3f %.3f\n", shortNames, first, mean, reading, verdict);
+    std::fprintf(out, "%.3f %.3f %.3f %.3f %.3f %.3f\n", shortNames, first, mean, reading, verdict, press);
     return std::fclose(out) == 0 ? 0 : 1;
 }

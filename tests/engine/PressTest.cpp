@@ -3,6 +3,7 @@
 // and its working, pair by pair.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "Press.h"
@@ -10,6 +11,16 @@
 using namespace quolmar;
 
 namespace {
+
+// Texts one after another (GCC 12 warns, wrongly, of an overlap in
+// literal + std::u16string).
+std::u16string Cat(std::initializer_list<std::u16string_view> parts)
+{
+    std::u16string out;
+    for (std::u16string_view part : parts)
+        out += part;
+    return out;
+}
 
 std::u16string Repeat(std::u16string_view text, std::size_t times)
 {
@@ -21,8 +32,7 @@ std::u16string Repeat(std::u16string_view text, std::size_t times)
 
 std::u16string Working(std::u16string_view sum1, std::u16string_view sum2, std::u16string_view difference)
 {
-    return u"你的姓名：" + std::u16string(sum1) + u"\n别人的姓名：" + std::u16string(sum2) + u"\n相差 " +
-           std::u16string(difference) + u" 画";
+    return Cat({u"你的姓名：", sum1, u"\n别人的姓名：", sum2, u"\n相差 ", difference, u" 画"});
 }
 
 }  // namespace
@@ -53,7 +63,7 @@ TEST(Press, BuiltInPairShowsTheHeartAndNoWorking)
 TEST(Press, WorkingPairByPair)
 {
     // Out of step, 张's trail and lead bytes (C5 D5) make another hanzi, of 16 strokes.
-    const std::u16string a12 = u"a半个张 1" + Repeat(u" + 半个张半个张 16", 11);
+    const std::u16string a12 = Cat({u"a半个张 1", Repeat(u" + 半个张半个张 16", 11)});
     const struct { std::u16string name1, name2, text, working; } cases[] = {
         // Hanzi only: a character a pair.
         {u"张三", u"李四", u"水火不相容 ", Working(u"张 7 + 三 3 = 10 画", u"李 7 + 四 5 = 12 画", u"2")},
@@ -68,11 +78,11 @@ TEST(Press, WorkingPairByPair)
         // Typed text is shown, never filled in.
         {u"%2", u"%1%3", u"永远和你在一起", Working(u"%2 1 = 1 画", u"%1 1 + %3 1 = 2 画", u"1")},
         // Twelve pairs listed, then the rest in one item; the shown numbers add up.
-        {Repeat(u"张", 12), u"一", u"关系奇怪", Working(Repeat(u"张 7 + ", 11) + u"张 7 = 84 画", u"一 1 = 1 画", u"83")},
-        {u"a" + Repeat(u"张", 12), u"三", u"关系奇怪", Working(a12 + u" + 其余 1 对 1 = 178 画", u"三 3 = 3 画", u"175")},
+        {Repeat(u"张", 12), u"一", u"关系奇怪", Working(Cat({Repeat(u"张 7 + ", 11), u"张 7 = 84 画"}), u"一 1 = 1 画", u"83")},
+        {Cat({u"a", Repeat(u"张", 12)}), u"三", u"关系奇怪", Working(Cat({a12, u" + 其余 1 对 1 = 178 画"}), u"三 3 = 3 画", u"175")},
         {Repeat(u"爨", 32767), Repeat(u"a", 32767), u"关系奇怪",
-         Working(Repeat(u"爨 30 + ", 12) + u"其余 32755 对 982650 = 983010 画",
-                 Repeat(u"aa 1 + ", 12) + u"其余 16372 对 16372 = 16384 画", u"966626")},
+         Working(Cat({Repeat(u"爨 30 + ", 12), u"其余 32755 对 982650 = 983010 画"}),
+                 Cat({Repeat(u"aa 1 + ", 12), u"其余 16372 对 16372 = 16384 画"}), u"966626")},
     };
     for (const auto& c : cases) {
         const Press press = PressButton(c.name1, c.name2);

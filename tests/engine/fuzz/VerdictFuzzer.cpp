@@ -11,6 +11,7 @@
 
 #include "Gbk.h"
 #include "NameStrokes.h"
+#include "Press.h"
 #include "RelationTexts.h"
 #include "Verdict.h"
 
@@ -100,6 +101,39 @@ void CheckConversion(const std::u16string& text)
     Check(GetNameStrokes(text) == ReferenceScore(bytes), "a name as typed scores its converted bytes");
 }
 
+std::u16string Decimal(std::uint64_t value)
+{
+    std::u16string digits;
+    do
+        digits.insert(digits.begin(), static_cast<char16_t>(u'0' + value % 10));
+    while (value /= 10);
+    return digits;
+}
+
+// What a press shows follows the verdict, and its working stays short
+// whatever the names' length, ending with the difference.
+void CheckPress(const std::u16string& name1, const std::u16string& name2)
+{
+    const Press press = PressButton(name1, name2);
+    if (name1.empty() || name2.empty()) {
+        Check(press.outcome == PressOutcome::EmptyName && !press.message.empty() && press.text.empty() &&
+                  press.working.empty(),
+              "an empty name gives the message alone");
+        return;
+    }
+    const Verdict verdict = GetVerdict(name1, name2);
+    Check(press.message.empty() && !press.text.empty(), "a verdict, no message");
+    Check(press.ShowsHeart() == (verdict.kind == VerdictKind::Special), "the heart with the special verdict only");
+    if (verdict.kind == VerdictKind::Special) {
+        Check(press.working.empty(), "no working for the special verdict");
+        return;
+    }
+    Check(press.working.size() < 600, "the working lists a bounded number of pairs");
+    const std::u16string end = u"\n相差 " + Decimal(verdict.difference) + u" 画";
+    Check(press.working.size() > end.size() && press.working.compare(press.working.size() - end.size(), end.size(), end) == 0,
+          "the working ends with the difference");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -111,6 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::u16string typed1 = AsUtf16(name1), typed2 = AsUtf16(name2);
     CheckConversion(typed1);
     CheckConversion(typed2);
+    CheckPress(typed1, typed2);
     Check(GetVerdict(typed1, typed2) == GetVerdict(ToGbk(typed1), ToGbk(typed2)),
           "names as typed get the verdict of their bytes");
     Check(IsBuiltInPair(typed1, typed2) == ((typed1 == u"Tarvel" || typed1 == u"Mirenna") &&
