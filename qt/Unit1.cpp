@@ -2,7 +2,10 @@
 #include "Unit1.h"
 
 #include <QLayout>
+#include <QScreen>
+#include <QToolTip>
 #include <QWindow>
+#include <algorithm>
 
 #include "Announcement.h"
 #include "DesignedSize.h"
@@ -74,11 +77,21 @@ void TForm1::Button1Click()
 
 void TForm1::SetWorking(const QString& working)
 {
-    // As typed text, never as markup (a tooltip takes text that looks like HTML
-    // for HTML), every space kept, wrapped where wider than the screen.
-    ui->Label3->setToolTip(working.isEmpty() ? QString()
-                                             : "<p style=\"white-space: pre-wrap\">" + working.toHtmlEscaped() + "</p>");
     ui->Label3->setAccessibleDescription(working);
+    if (!Qt::mightBeRichText(working)) {  // as text, at its own width, wrapped only where wider than the screen
+        ui->Label3->setToolTip(working);
+        return;
+    }
+    // Typed text that looks like markup to a tooltip goes as text all the same,
+    // every space kept: on its lines where they fit the screen (rich text
+    // wrapped otherwise takes a narrow width of its own choosing).
+    const QFontMetrics metrics(QToolTip::font());
+    const int room = ui->Label3->screen()->availableGeometry().width() - 2 * metrics.height();
+    int widest = 0;
+    for (const QString& line : working.split('\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    ui->Label3->setToolTip(QString("<p style=\"white-space: %1\">").arg(widest <= room ? "pre" : "pre-wrap") +
+                           working.toHtmlEscaped() + "</p>");
 }
 
 void TForm1::Timer1Timer()

@@ -37,6 +37,8 @@ QMargins KnownFrameMargins()
     return {};
 }
 
+constexpr char MessageBoxName[] = "ShowMessage";
+
 // The window the box is over: the active one, else any shown (a desktop may not
 // have activated ours yet).
 QWidget* Owner()
@@ -51,8 +53,6 @@ QWidget* Owner()
 }
 
 class MessageBox : public QMessageBox {
-    Q_OBJECT
-
 public:
     using QMessageBox::QMessageBox;
 
@@ -93,7 +93,8 @@ protected:
 // of either (tests/screen-reader.py hears the text once).
 QAccessibleInterface* MessageBoxAccessible(const QString&, QObject* object)
 {
-    if (auto* box = qobject_cast<MessageBox*>(object))
+    auto* box = qobject_cast<QMessageBox*>(object);
+    if (box && box->objectName() == MessageBoxName)
         return new QAccessibleWidget(box, QAccessible::Dialog);
     return nullptr;
 }
@@ -107,7 +108,7 @@ void ShowMessage(const QString& text)
     // Owned by the active window, so that a compositor keeps it over that window;
     // placed at the screen's centre all the same.
     MessageBox box(QMessageBox::NoIcon, TApplication::Title(), text, QMessageBox::Ok, Owner());
-    box.setObjectName("ShowMessage");
+    box.setObjectName(MessageBoxName);
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setIcon(QIcon());  // a plain text button, whatever the theme
     // A screen reader reads a box's text as it opens: Orca 43 from its labels,
@@ -127,5 +128,3 @@ void ShowMessage(const QString& text)
 }
 
 }  // namespace quolmar
-
-#include "ShowMessage.moc"

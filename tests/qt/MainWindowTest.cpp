@@ -190,7 +190,7 @@ private slots:
         QCOMPARE(label3->toolTip(), QString());
         const QString longName(32767, QChar(u'爨'));
         const struct { QString name1, name2; } rows[] = {
-            {"张三", "李四"}, {"a张", "张a"}, {"<b>Tom</b>", "%2 &amp;"}, {longName, longName + "a"},
+            {"张三", "李四"}, {"a张", "张a  "}, {"<b>Tom</b>", "%2 &amp;"}, {"&lt;", "<p>"}, {longName, longName + "a"},
             {"Tarvel", "Mirenna"}, {"", "李四"},
         };
         for (const auto& row : rows) {
@@ -209,8 +209,12 @@ private slots:
                 continue;
             }
             QTRY_VERIFY(TipLabel());
+            // What the tooltip shows: its text, or the text its markup shows.
             QTextDocument shown;
-            shown.setHtml(TipLabel()->text());
+            if (Qt::mightBeRichText(TipLabel()->text()))
+                shown.setHtml(TipLabel()->text());
+            else
+                shown.setPlainText(TipLabel()->text());
             QCOMPARE(shown.toPlainText(), working);
             const QRect screen = label3->screen()->availableGeometry();
             QVERIFY2(screen.contains(TipLabel()->geometry()), qPrintable(QString("the tooltip at %1,%2 %3x%4")
