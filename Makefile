@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # The verbs people expect; CMake (CMakePresets.json) does the work.
-.PHONY: all deps test-deps run test test-asan test-fuzz test-windows windows web test-web test-debian13 bench package reproducible clean
+.PHONY: all deps test-deps run test test-asan test-fuzz test-windows test-cross windows web test-web test-debian13 bench package reproducible clean
 
 # The program alone: what building and running it need, and nothing more.
 all: deps
@@ -19,7 +19,7 @@ run: all
 # Every test in the normal build, again under AddressSanitizer and
 # UndefinedBehaviorSanitizer (leaks included), a bounded fuzz run, and the page
 # in browsers (after the normal build, whose engine scores what it compares with).
-test: test-deps test-windows test-asan test-fuzz
+test: test-deps test-windows test-cross test-asan test-fuzz
 	cmake --preset default -DBUILD_TESTING=ON >/dev/null
 	cmake --build --preset default -j$$(nproc)
 	ctest --preset default -j$$(nproc)
@@ -57,6 +57,15 @@ test-web: web
 	@harness/install-deps web-test
 	@harness/install-node-modules harness
 	ctest --preset web
+
+# The engine and its tests for two other architectures, run under qemu-user:
+# arm64, where char is unsigned, and s390x, which is big-endian.
+test-cross:
+	@harness/install-deps cross
+	for arch in arm64 s390x; do \
+	    cmake --preset $$arch >/dev/null && cmake --build --preset $$arch -j$$(nproc) && \
+	    ctest --preset $$arch -j$$(nproc) || exit 1; \
+	done
 
 test-fuzz: test-deps
 	cmake --preset fuzz >/dev/null
