@@ -95,14 +95,19 @@ bench: test-deps
 	@harness/install-node-modules harness
 	node bench/web/run.mjs build/web/quolmar.html
 
-# The Debian package, built with Debian's hardening flags and checked by lintian.
-package: deps
-	@harness/install-deps package
-	tools/build-package build/package
-	lintian --pedantic --display-level '>=pedantic' --fail-on error,warning build/package/package/*.deb
+# The Debian source package and its binary packages, each built in a fresh root
+# of the release with nothing but its build dependencies, checked by lintian
+# and tested installed by autopkgtest: build/package/RELEASE. RELEASES names
+# the Debian releases, this machine's own by default.
+RELEASES ?=
+package:
+	@harness/install-deps root
+	tools/build-package build/package $(RELEASES)
 
-# Two clean builds from two clones in two folders give the same bytes: the .deb,
-# the Windows program, zip and installer, and the page.
+# Two builds from other paths (and for the packages another time zone, locale
+# and umask) give the same bytes: the Debian packages, the Windows program, zip
+# and installer, and the page.
 reproducible: deps
-	@harness/install-deps package windows web
+	@harness/install-deps root windows web
+	tools/build-package --twice build/package $(RELEASES)
 	tools/check-reproducible
