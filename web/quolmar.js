@@ -30,7 +30,9 @@
     // its load, and this work put that frame off more when it was done as the
     // page was parsed (by about 5 ms, against 2 done as the load ends).
     const inside = document.getElementById("engine");
-    const fetched = inside ? null : fetch("engine.wasm");
+    // The site's engine is named by its content (the script's data-engine),
+    // read while this script is the current one, before anything is awaited.
+    const fetched = inside ? null : fetch(document.currentScript.dataset.engine);
     if (document.readyState !== "complete")
         await new Promise(loaded => addEventListener("load", loaded, { once: true }));
     const fromBase64 = text => Uint8Array.fromBase64 ? Uint8Array.fromBase64(text)

@@ -3,7 +3,7 @@
 // keyboard, mouse and touch input as a user works it (puppeteer-core: the
 // DevTools protocol for Chromium, WebDriver BiDi for Firefox ESR):
 //
-//     node tests/web/page-test.mjs chromium|firefox PAGE.html SITE-FOLDER NATIVE-SCORER
+//     node tests/web/page-test.mjs chromium|firefox PAGE.html SITE-FOLDER NATIVE-SCORER NEXT-SITE-FOLDER
 //
 // The window and its texts, Tab, the empty-name message, verdicts and their
 // working, Return and Space, typed and composed (IME) input, the heart, the
@@ -11,7 +11,9 @@
 // UTF-16 code unit handed to the engine as typed (scores against the native
 // engine's, NATIVE-SCORER: tests/engine/NameStrokesOf.cpp), scaled screens and a phone,
 // and every request the page makes; then the site from a server on 127.0.0.1,
-// and again with the server stopped (its service worker keeps it). What a
+// and again with the server stopped (its service worker keeps it); the site
+// replaced by its next build (NEXT-SITE-FOLDER) on a host that lets browsers
+// cache every file for an hour, and the visits that come to see it. What a
 // screen reader is given is read from Chromium's accessibility tree. One line
 // per check and a summary; fails if any check failed.
 import { mkdtempSync, rmSync, realpathSync } from "node:fs";
@@ -39,7 +41,7 @@ const waitFor = async (condition, seconds = 5) => {
 };
 const show = value => JSON.stringify(value);
 
-const [which, pagePath, site, scorer] = process.argv.slice(2);
+const [which, pagePath, site, scorer, nextSite] = process.argv.slice(2);
 if (!browserNames.includes(which)) {
     console.error(`page-test: no browser ${which}`);
     process.exit(2);
@@ -53,6 +55,7 @@ try {
     browser = await launch(which, `${work}/profile`, { defaultViewport: { width: 800, height: 600 }, touch: true });
     await drive(await browser.newPage());
     await driveSite(await browser.newPage());
+    await driveUpdate(browser);
     await driveExit(await browser.newPage());
 } finally {
     await browser?.close();
@@ -494,6 +497,44 @@ async function driveExit(page) {
     await child.click('#Form1 [data-control="x1"]');
     ok(await waitFor(() => child.isClosed()), "系统 > 退出 by mouse closes a tab a script opened");
     await opener.close();
+}
+
+// A visit: a new tab on the site, its version as the About window gives it,
+// and every file it asked for; the tab closed after.
+async function visit(browser, origin) {
+    const page = await browser.newPage(), asked = [];
+    page.on("request", request => request.url().startsWith("http") && asked.push(new URL(request.url()).pathname.slice(1)));
+    await page.goto(`${origin}/`);
+    const started = await ready(page);
+    const version = await page.$eval('#Form2 [data-control="Label1"]', e => e.textContent.match(/Version(\S+)/)?.[1]);
+    const worker = await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+    await sleep(1500);  // a visitor's moment on the page, in which the browser looks for a new build
+    await page.close();
+    return { started, version, worker, asked: asked.filter(name => name && name !== "sw.js") };
+}
+
+// After a deploy, the next visit or the one after shows the new build, whatever
+// the host's caching headers, and no visit asks for files of two builds.
+async function driveUpdate(browser) {
+    const { readdirSync } = await import("node:fs");
+    const builds = [site, nextSite].map(folder => new Set(readdirSync(folder)));
+    const host = await serve(site, { "Cache-Control": "max-age=3600" });
+    const seen = [await visit(browser, host.origin)];
+    // Let its service worker keep the first build before the host changes.
+    seen.push(await visit(browser, host.origin));
+    host.deploy(nextSite);
+    for (let i = 0; i < 3; ++i)
+        seen.push(await visit(browser, host.origin));
+    await host.close();
+    seen.push(await visit(browser, host.origin));  // offline: what the service worker kept
+    const versions = seen.map(v => v.version);
+    const mixed = seen.filter(v => !builds.some(files => v.asked.every(name => files.has(name))));
+    const firstNew = versions.indexOf("2.0.1");
+    ok(seen.every(v => v.started) && versions[0] === "2.0" && firstNew >= 0 && firstNew <= 3
+       && versions.slice(firstNew).every(v => v === "2.0.1"),
+       `the site replaced by its next build, caching headers of an hour: its versions visit by visit ${show(versions)}, `
+       + "the new one by the second visit after the deploy, and offline after");
+    ok(!mixed.length, `no visit asks for files of two builds: ${mixed.length ? show(mixed.map(v => v.asked)) : "none"}`);
 }
 
 async function driveSite(page) {
