@@ -98,11 +98,15 @@ bench: test-deps
 # The Debian source package and its binary packages, each built in a fresh root
 # of the release with nothing but its build dependencies, checked by lintian
 # and tested installed by autopkgtest: build/package/RELEASE. RELEASES names
-# the Debian releases, this machine's own by default.
+# the Debian releases, this machine's own by default; HOST_ARCH=arm64 (say)
+# cross-builds the binary package for that architecture instead, and runs it
+# under qemu-user; TWICE=1 builds each a second time, varied, for the same bytes.
 RELEASES ?=
+HOST_ARCH ?=
+TWICE ?=
 package:
 	@harness/install-deps root
-	tools/build-package build/package $(RELEASES)
+	tools/build-package $(if $(HOST_ARCH),--host-arch $(HOST_ARCH)) $(if $(TWICE),--twice) build/package $(RELEASES)
 
 # Two builds from other paths (and for the packages another time zone, locale
 # and umask) give the same bytes: the Debian packages, the Windows program, zip
