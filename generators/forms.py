@@ -52,6 +52,7 @@ class Form:
     controls: list
     tabs: list  # control names in tab order
     menus: list
+    menubar: str = ""  # the menu bar's name, where the window has one
 
 
 def relative(path):
@@ -99,6 +100,7 @@ def read_form(path):
             colour=colour.group(1) if colour else ""))
     menus = []
     menubar = window.find("widget[@class='QMenuBar']")
+    menubar_name = menubar.get("name") if menubar is not None else ""
     if menubar is not None:
         actions = {a.get("name"): _text(a, "text") for a in window.findall("action")}
         for menu in menubar.findall("widget[@class='QMenu']"):
@@ -107,7 +109,8 @@ def read_form(path):
     return Form(path=path, name=window.get("name"), caption=_text(window, "windowTitle"),
                 position=(int(position.find("x").text), int(position.find("y").text)), size=(width, height),
                 font_family=font.find("family").text, font_points=int(font.find("pointsize").text),
-                controls=controls, tabs=[t.text for t in root.findall("tabstops/tabstop")], menus=menus)
+                controls=controls, tabs=[t.text for t in root.findall("tabstops/tabstop")], menus=menus,
+                menubar=menubar_name)
 
 
 def read_style_sheet(path):

@@ -246,7 +246,7 @@ def window_html(form, texts):
                          f'aria-haspopup="true" data-control="{menu.name}" '
                          f'data-access-key="{key}">{title}</span>'
                          f'<ul role="menu" hidden aria-label="{esc(menu.title.replace("&", ""))}">{"".join(items)}</ul></li>')
-        menubar = f'<ul role="menubar" data-control="MainMenu1">{"".join(menus)}</ul>'
+        menubar = f'<ul role="menubar" data-control="{form.menubar}">{"".join(menus)}</ul>'
     titlebar = (f'<div class="titlebar" id="{form.name}-caption"><img src="{icon("mainicon")}" alt="">'
                 f'<span>{esc(form.caption)}</span></div>')
     client = f'<div class="client">\n{controls}\n</div>'

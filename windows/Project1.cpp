@@ -17,10 +17,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
     using quolmar::Application;
     Application->Initialize(instance);
     Application->SetTitle(quolmar::FromUtf8(ProgramName));
-    TForm2* aboutForm = nullptr;
-    auto Form1 = std::make_unique<TForm1>(aboutForm);
+    auto Form1 = std::make_unique<TForm1>();
     auto Form2 = std::make_unique<TForm2>(Form1->Handle());
-    aboutForm = Form2.get();
+    Form1->SetAboutForm(Form2.get());
     if (!Form1->Handle() || !Form2->Handle()) {  // the system is out of window resources
         const std::wstring message = Application->Title() + L" cannot start: Windows could not make its window.";
         MessageBoxW(nullptr, message.c_str(), Application->Title().c_str(), MB_OK | MB_ICONERROR);

@@ -11,8 +11,11 @@ class TForm2;
 
 class TForm1 : public quolmar::TForm {
 public:
-    explicit TForm1(TForm2*& aboutForm);
+    TForm1();
     ~TForm1() override;
+
+    // The About window that "关于(&a)" shows; start-up hands it over.
+    void SetAboutForm(TForm2* aboutForm) { aboutForm_ = aboutForm; }
 
     void Button1Click();
     void Timer1Timer();
@@ -29,7 +32,7 @@ private:
     // The result line's tooltip and description: how its verdict came about.
     void SetWorking(std::wstring working);
 
-    TForm2*& aboutForm_;
+    TForm2* aboutForm_ = nullptr;
     HWND toolTip_ = nullptr;
     std::wstring toolTipText_;           // what it shows, with \n between lines
     HMONITOR toolTipMonitor_ = nullptr;  // whose width it wraps at

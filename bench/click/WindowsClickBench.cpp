@@ -48,8 +48,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     using quolmar::Application;
     Application->Initialize(instance);
     Application->SetTitle(quolmar::FromUtf8(ProgramName));
-    TForm2* aboutForm = nullptr;
-    TForm1 form(aboutForm);
+    TForm1 form;
     HWND edit1 = FindWindowExW(form.Handle(), nullptr, L"EDIT", nullptr);
     HWND edit2 = FindWindowExW(form.Handle(), edit1, L"EDIT", nullptr);
     if (!edit1 || !edit2 || __argc < 2)

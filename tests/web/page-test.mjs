@@ -22,13 +22,9 @@ import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { browserNames, launch } from "../../harness/browsers.mjs";
 import { serve } from "../../harness/serve.mjs";
+import { finish, ok } from "./checks.mjs";
 import { compareNatively, nativeWorkings, scoreInPage } from "./every-code-unit.mjs";
 
-let failures = 0, successes = 0;
-const ok = (condition, what) => {
-    console.log(`${condition ? "ok" : "FAIL"}: ${what}`);
-    condition ? ++successes : ++failures;
-};
 const sleep = ms => new Promise(wake => setTimeout(wake, ms));
 const waitFor = async (condition, seconds = 5) => {
     const end = Date.now() + seconds * 1000;
@@ -61,8 +57,7 @@ try {
     await browser?.close();
     rmSync(work, { recursive: true, force: true });
 }
-console.log(`${successes + failures} checks, ${failures} failed, in ${which}`);
-process.exit(failures || !successes ? 1 : 0);
+finish(`${which}`);
 
 // What the page asks for and what it says in its console, from now on.
 function watch(page) {

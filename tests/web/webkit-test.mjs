@@ -14,13 +14,9 @@
 import { realpathSync } from "node:fs";
 import { pathToFileURL } from "node:url";
 import { launchWebKit } from "../../harness/webkit.mjs";
+import { finish, ok } from "./checks.mjs";
 import { compareNatively, nativeWorkings, scoreInPage } from "./every-code-unit.mjs";
 
-let failures = 0, successes = 0;
-const ok = (condition, what) => {
-    console.log(`${condition ? "ok" : "FAIL"}: ${what}`);
-    condition ? ++successes : ++failures;
-};
 const sleep = ms => new Promise(wake => setTimeout(wake, ms));
 const show = value => JSON.stringify(value);
 const [pagePath, scorer, screenshot] = process.argv.slice(2);
@@ -32,8 +28,7 @@ try {
 } finally {
     await browser.close();
 }
-console.log(`${successes + failures} checks, ${failures} failed, in WebKitGTK ${browser.version}`);
-process.exit(failures || !successes ? 1 : 0);
+finish(`WebKitGTK ${browser.version}`);
 
 async function drive(page) {
     const run = (body, ...args) => page.execute(body, ...args);

@@ -15,6 +15,9 @@ namespace quolmar {
 
 namespace {
 
+// The program's icon in its resources (quolmar.rc): every window's.
+constexpr wchar_t ApplicationIcon[] = L"MAINICON";
+
 constexpr int EditInset = 2;  // the skin's frame and padding around an edit, at 96 DPI
 
 // The picture's icon, by the name the form gives it ("heart": resource HEART).
@@ -68,10 +71,10 @@ void TForm::Create(DWORD style, DWORD exStyle, HWND owner, HMENU menu)
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = WindowProcedure;
     windowClass.hInstance = Application->Instance();
-    windowClass.hIcon = LoadIconW(Application->Instance(), L"MAINICON");
+    windowClass.hIcon = LoadIconW(Application->Instance(), ApplicationIcon);
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = window_.name;
-    windowClass.hIconSm = static_cast<HICON>(LoadImageW(Application->Instance(), L"MAINICON", IMAGE_ICON,
+    windowClass.hIconSm = static_cast<HICON>(LoadImageW(Application->Instance(), ApplicationIcon, IMAGE_ICON,
                                                         GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
     RegisterClassExW(&windowClass);
     const RECT frame = OpeningFrame(style, exStyle, menu != nullptr);
@@ -120,7 +123,7 @@ void TForm::Finish()
     for (const auto& [which, metric] : {std::pair{ICON_BIG, SM_CXICON}, std::pair{ICON_SMALL, SM_CXSMICON}}) {
         const int side = GetSystemMetricsForDpi(metric, dpi_);
         SendMessageW(handle_, WM_SETICON, which,
-                     reinterpret_cast<LPARAM>(LoadImageW(Application->Instance(), L"MAINICON", IMAGE_ICON, side, side,
+                     reinterpret_cast<LPARAM>(LoadImageW(Application->Instance(), ApplicationIcon, IMAGE_ICON, side, side,
                                                          LR_SHARED)));
     }
 }

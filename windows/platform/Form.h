@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Dpi.h"
 #include "FormSpec.h"
 #include "SkinData.h"
 
@@ -76,8 +77,6 @@ private:
     HFONT font_ = nullptr;
     std::vector<HICON> icons_;
     HWND focus_ = nullptr;  // the control that had the focus when the form last lost it
-
-    static constexpr UINT DesignedDpi = USER_DEFAULT_SCREEN_DPI;
 };
 
 }  // namespace quolmar
