@@ -9,6 +9,7 @@
 
 #include "Announcement.h"
 #include "DesignedSize.h"
+#include "FramePlacement.h"
 #include "HeartAnimation.h"
 #include "Press.h"
 #include "ShowMessage.h"

@@ -6,6 +6,7 @@
 
 #include "Announcement.h"
 #include "DesignedSize.h"
+#include "FramePlacement.h"
 #include "ProgramInfo.h"
 #include "Shell.h"
 #include "ui_Unit2.h"

@@ -9,59 +9,12 @@
 #include <QWidget>
 #include <QWindow>
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-#include <qpa/qwindowsysteminterface.h>
+#include "WaylandConfigureOrder.h"
 #endif
 
 namespace quolmar {
 
 namespace {
-
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-// xdg-shell: after a maximized or fullscreen configure, the next commit must have
-// the configured size (weston ends the client otherwise); and Qt before 6.8 clamps every
-// configured size to the window's maximum (QWaylandWindow::applyConfigure)
-// before the window hears of its new state, which Qt queues. Qt applies each
-// configure in a queued call of its own: inside that call, the state change is
-// delivered at once, so the maximum is opened before the size is clamped; the
-// events after it (the new size, a paint) are queued again as usual, since
-// delivering them at once would take a lock that Qt is holding. (A window's
-// first configure Qt applies at once, outside any queued call; no one can have
-// maximized a window before it is on the screen.) Qt 6.8 hands the window its new
-// state before the size, and needs none of this.
-class ConfigureInOrder : public QObject {
-public:
-    static void Install()
-    {
-        static ConfigureInOrder* filter = nullptr;
-        if (!filter) {
-            filter = new ConfigureInOrder(qApp);
-            qApp->installEventFilter(filter);
-        }
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::WindowStateChange && watched->isWindowType() && applying_) {
-            applying_ = false;
-            QWindowSystemInterface::setSynchronousWindowSystemEvents(false);
-            return false;
-        }
-        if (event->type() != QEvent::MetaCall || !watched->inherits("QtWaylandClient::QWaylandWindow"))
-            return false;
-        applying_ = true;
-        QWindowSystemInterface::setSynchronousWindowSystemEvents(true);
-        watched->event(event);
-        QWindowSystemInterface::setSynchronousWindowSystemEvents(false);
-        applying_ = false;
-        return true;
-    }
-
-private:
-    using QObject::QObject;
-    bool applying_ = false;
-};
-#endif
 
 // The window's minimum and maximum are its designed size, so that every
 // compositor treats it as fixed-size: sway floats it, KWin and mutter offer no
@@ -79,7 +32,7 @@ public:
         setObjectName("DesignedSizeKeeper");
         window->installEventFilter(this);
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-        ConfigureInOrder::Install();
+        ApplyWaylandConfiguresInOrder();
 #endif
     }
 
@@ -167,63 +120,6 @@ private:
 };
 
 }  // namespace
-
-void PlaceFrame(QWidget* window, const QPoint& position)
-{
-    window->move(position);
-    // Qt on X11 (6.4 and 6.8 alike) places the frame only where it knows the frame's size when
-    // the native window is made (QXcbWindow, static gravity); for the first
-    // window of a run it does not, and the window manager puts the client area
-    // there instead. The frame's size comes with the window manager's
-    // _NET_FRAME_EXTENTS, after it has framed the window, at no time the program
-    // is told of, and on a loaded machine after Qt has already taken the window
-    // for placed: for 10 s from the window's first showing, every 20 ms, a
-    // window whose client area sits where its frame belongs is moved. (Elsewhere
-    // there is no frame to wait for.)
-    if (QGuiApplication::platformName() != "xcb")
-        return;
-    class FramePlacer : public QObject {
-    public:
-        FramePlacer(QWidget* window, QPoint position) : QObject(window), window_(window), position_(position)
-        {
-            timer_.setInterval(20);
-            connect(&timer_, &QTimer::timeout, this, &FramePlacer::Look);
-            window->installEventFilter(this);
-        }
-
-    protected:
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            if (event->type() == QEvent::Show && !timer_.isActive())
-                timer_.start();
-            return false;
-        }
-
-    private:
-        void Look()
-        {
-            // The client area where the frame belongs: the window manager framed
-            // the window before Qt knew the frame's size, or after our move. Asked
-            // of the native window: QWidget's own idea of its frame can lag behind
-            // (seen on a loaded machine: the frame taken for placed at the
-            // client's place, with the margins already known).
-            QWindow* handle = window_->windowHandle();
-            const QMargins frame = handle->frameMargins();
-            if (!frame.isNull() && handle->geometry().topLeft() == position_ && handle->framePosition() != position_)
-                // The client area where the frame's margins put it, asked for as
-                // such: Qt's frame-inclusive moves go by that same stale idea.
-                window_->setGeometry(QRect(position_ + QPoint(frame.left(), frame.top()), window_->size()));
-            if (++tries_ > 500)
-                deleteLater();
-        }
-
-        QWidget* window_;
-        QPoint position_;
-        QTimer timer_;
-        int tries_ = 0;
-    };
-    new FramePlacer(window, position);
-}
 
 bool MaximizedOrAsked(const QWidget* window)
 {

@@ -1,16 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A window of one designed size, which the user can neither resize nor maximize.
+// A window of one designed size, which the user can neither resize nor maximize,
+// kept so on Wayland, where a compositor may impose a size.
 
-class QPoint;
 class QWidget;
 
 namespace quolmar {
-
-// Places the window's frame, title bar and all, at `position` on the screen,
-// as a window manager honours it; call before the window is first shown.
-// (Wayland lets no client place its windows.)
-void PlaceFrame(QWidget* window, const QPoint& position);
 
 // Call once the window's minimum and maximum sizes are its designed size (or its
 // layout's constraint is QLayout::SetFixedSize), and again if it sets them anew.
