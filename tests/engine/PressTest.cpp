@@ -37,26 +37,24 @@ std::u16string Working(std::u16string_view sum1, std::u16string_view sum2, std::
 
 }  // namespace
 
-TEST(Press, EmptyNameGivesTheMessageAlone)
+// An empty name gives the message alone; the built-in pair its text and the
+// heart; neither a working.
+TEST(Press, MessageAndSpecialVerdict)
 {
-    for (const auto& [name1, name2] : {std::pair{u"", u"李四"}, {u"张三", u""}, {u"", u""}}) {
-        const Press press = PressButton(name1, name2);
-        EXPECT_EQ(press.outcome, PressOutcome::EmptyName);
-        EXPECT_EQ(press.message, u"请输入姓名！");
-        EXPECT_EQ(press.text, u"");
+    const struct { std::u16string_view name1, name2; PressOutcome outcome; std::u16string_view message, text; } cases[] = {
+        {u"", u"李四", PressOutcome::EmptyName, u"请输入姓名！", u""},
+        {u"张三", u"", PressOutcome::EmptyName, u"请输入姓名！", u""},
+        {u"", u"", PressOutcome::EmptyName, u"请输入姓名！", u""},
+        {u"Tarvel", u"Mirenna", PressOutcome::Special, u"", u"甜蜜，相伴一生!"},
+    };
+    for (const auto& c : cases) {
+        const Press press = PressButton(c.name1, c.name2);
+        EXPECT_EQ(press.outcome, c.outcome);
+        EXPECT_EQ(press.message, c.message);
+        EXPECT_EQ(press.text, c.text);
         EXPECT_EQ(press.working, u"");
-        EXPECT_FALSE(press.ShowsHeart());
+        EXPECT_EQ(press.ShowsHeart(), c.outcome == PressOutcome::Special);
     }
-}
-
-TEST(Press, BuiltInPairShowsTheHeartAndNoWorking)
-{
-    const Press press = PressButton(u"Tarvel", u"Mirenna");
-    EXPECT_EQ(press.outcome, PressOutcome::Special);
-    EXPECT_EQ(press.text, u"甜蜜，相伴一生!");
-    EXPECT_EQ(press.working, u"");
-    EXPECT_EQ(press.message, u"");
-    EXPECT_TRUE(press.ShowsHeart());
 }
 
 // Each name's pairs as its walk takes them, the text each came from and its weight.
