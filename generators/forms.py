@@ -17,6 +17,10 @@ ROOT = os.path.dirname(os.path.dirname(os.path.realpath(__file__)))
 # Components on a form that no shell shows as a control.
 COMPONENTS = {"quolmar::TSkinData"}
 
+# What each Designer class on a form is, in every shell.
+KINDS = {"QLabel": "label", "quolmar::TLinkLabel": "link", "quolmar::TImage": "picture", "QLineEdit": "edit",
+         "QPushButton": "button", "QFrame": "bevel"}
+
 
 @dataclass
 class Control:
@@ -31,6 +35,11 @@ class Control:
     buddy: str  # the control a label names, or ""
     extras: dict = field(default_factory=dict)  # the form's own properties, in order
     colour: str = ""  # "#rrggbb" where its style sheet sets one
+
+    @property
+    def kind(self):
+        """label, link, picture, edit, button or bevel (KINDS)."""
+        return KINDS[self.cls]
 
 
 @dataclass
@@ -88,6 +97,8 @@ def read_form(path):
     for widget in body.findall("widget"):
         if widget.get("class") in COMPONENTS:
             continue
+        if widget.get("class") not in KINDS:
+            raise SystemExit(f"{relative(path)}: no shell has a control for {widget.get('class')} ({widget.get('name')})")
         visible = _prop(widget, "visible")
         colour = re.search(r"color:\s*(#[0-9a-fA-F]{6})", _text(widget, "styleSheet"))
         controls.append(Control(

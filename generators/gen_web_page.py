@@ -5,7 +5,8 @@ programs are built from.
 
     generators/gen_web_page.py --forms forms/Unit1.ui forms/Unit2.ui \\
         --skin resources/skins/Good/skin.qss --engine engine.wasm \\
-        --script web/quolmar.js --desktop-entry packaging/quolmar.desktop.in \\
+        --script web/quolmar.js --layout web/page.css --service-worker web/sw.js \\
+        --desktop-entry packaging/quolmar.desktop.in \\
         --version 2.0 --home-page https://kelvarun.example --output quolmar.html --site site
 
 The forms give each window and its controls (texts, boxes, font, tab order,
@@ -52,9 +53,6 @@ SELECTORS = {
     "QToolTip": ".working",  # the working a tap shows (on hover, the browser's own tooltip)
 }
 
-# What the page's controls are, by Designer class.
-ELEMENTS = {"QLabel": "label", "quolmar::TLinkLabel": "link", "quolmar::TImage": "picture", "QLineEdit": "edit",
-            "QPushButton": "button", "QFrame": "bevel"}
 
 
 def gradient(value):
@@ -86,47 +84,7 @@ def style_sheet(path):
     return "\n".join(rules)
 
 
-# The page's own layout: windows with a title bar, controls at their designed
-# boxes. Every length is in designed pixels (designed(): calc(N * var(--px))),
-# and the script sets --px to whole device pixels: real lengths, fonts
-# included, where a zoom would leave each text its unscaled size.
 WINDOW_BORDER = 1  # pixels each side of a window
-LAYOUT = """
-html { background: #ece4d8; }
-body { margin: 0; padding: 0.5rem; font-synthesis: none; }
-.phone #Form1 { display: block; width: fit-content; margin: 0 auto; }
-dialog.form { padding: 0; border: BORDER solid #8a5a30; }
-dialog.form:not([open]) { display: none; }
-dialog.form[open] { position: fixed; inset: 0; margin: auto; z-index: 2; }
-dialog.form.closing { opacity: 0; pointer-events: none; }
-body:has(> dialog.form[open]:not(.closing))::before { content: ""; position: fixed; inset: 0; z-index: 1; background: rgba(40, 20, 0, 0.15); }
-.form { display: inline-block; border: BORDER solid #8a5a30; position: relative; box-sizing: content-box; isolation: isolate; }
-.form[hidden] { display: none; }
-.form > .titlebar, dialog.form > .titlebar { height: 18px; line-height: 18px; padding: 0 4px; color: #fff; font-weight: bold;
-    background: linear-gradient(to right, #b8642a, #e0a060); display: flex; gap: 4px; align-items: center; }
-.form > .titlebar *, dialog.form > .titlebar * { color: #fff; }
-.titlebar img { width: 16px; height: 16px; image-rendering: pixelated; }
-.client { position: relative; overflow: hidden; }
-.client > * { position: absolute; box-sizing: border-box; margin: 0; }
-.label { white-space: pre; overflow: hidden; }
-.picture { image-rendering: pixelated; }
-.bevel { border-left: 1px solid #b89a80; border-right: 1px solid #fff; }
-.link, .form button { white-space: pre; }
-.form a { color: inherit; text-decoration: none; cursor: pointer; }
-.form a:focus-visible { outline: 1px dotted currentColor; }
-[role=menubar] { display: flex; margin: 0; padding: 0; list-style: none; position: relative; }
-[role=menubar] > li { position: relative; }
-[role=menubar] [role=menuitem] { display: block; cursor: default; outline: none; white-space: pre; }
-[role=menu] { position: absolute; left: 0; top: 100%; margin: 0; list-style: none; z-index: 10; min-width: 72px; }
-[role=menu][hidden] { display: none; }
-.message p { margin: 16px 24px; }
-.message .buttons { text-align: center; margin-bottom: 12px; }
-.message button { width: 75px; height: 23px; }
-.working { position: absolute; z-index: 20; width: max-content; white-space: pre-wrap; overflow-wrap: anywhere;
-    padding: 2px 4px; box-sizing: border-box; }
-.working[hidden] { display: none; }
-.visually-hidden { position: absolute; width: 1px; height: 1px; overflow: hidden; clip-path: inset(50%); }
-"""
 
 
 def esc(text):
@@ -163,7 +121,7 @@ def box_rules(form):
     rules = [f"#{form.name} .client {{ width: {width}px; height: {height}px; font-family: '{form.font_family}'; }}"]
     for z, c in enumerate(form.controls, start=1):  # later controls lie above earlier ones
         x, y, w, h = c.box
-        if ELEMENTS.get(c.cls) == "picture":  # the art at its own size, at the box's top left
+        if c.kind == "picture":  # the art at its own size, at the box's top left
             w, h = ICON_SIZE, ICON_SIZE
         colour = f" color: {c.colour};" if c.colour else ""
         rules.append(f'#{form.name} [data-control="{c.name}"] {{ left: {x}px; top: {y}px; width: {w}px; '
@@ -177,9 +135,7 @@ def is_result_line(c):
 
 
 def control_html(form, c, texts):
-    kind = ELEMENTS.get(c.cls)
-    if kind is None:
-        raise SystemExit(f"{form.path}: no page element for {c.cls} ({c.name})")
+    kind = c.kind
     common = f'data-control="{c.name}"'
     text = texts.get(c.name, c.text)
     if kind == "label" and c.buddy:
@@ -209,7 +165,8 @@ def control_html(form, c, texts):
     if kind == "edit":
         # The main window opens with the focus on its first field, as on the desktop.
         first = " autofocus" if form.menus and form.tabs[:1] == [c.name] else ""
-        return (f'<input type="text" id="{form.name}-{c.name}" maxlength="32767" autocomplete="off" '
+        # Its maximum length is the engine's, which the script sets.
+        return (f'<input type="text" id="{form.name}-{c.name}" autocomplete="off" '
                 f'spellcheck="false"{first} {common}>')
     if kind == "button":
         return f'<button type="button" {common}>{esc(text)}</button>'
@@ -260,7 +217,7 @@ def window_html(form, texts):
         return (f'<main class="form" id="{form.name}" aria-labelledby="{form.name}-caption" '
                 f'data-width="{form.size[0] + 2 * WINDOW_BORDER}">\n{titlebar}\n'
                 f'{menubar}\n{client}\n</main>')
-    texts_ids = " ".join(f"{form.name}-{c.name}" for c in form.controls if ELEMENTS[c.cls] == "label")
+    texts_ids = " ".join(f"{form.name}-{c.name}" for c in form.controls if c.kind == "label")
     return (f'<dialog class="form" id="{form.name}" aria-labelledby="{form.name}-caption" '
             f'aria-describedby="{texts_ids}">\n{titlebar}\n{client}\n</dialog>')
 
@@ -273,28 +230,15 @@ def message_html(caption):
             f'>确定</button></div>\n</dialog>')
 
 
+def page_colour(layout, name):
+    """One of the page's own colours, as its style sheet defines it."""
+    return re.search(rf"{name}:\s*(#[0-9a-fA-F]{{6}})", layout).group(1)
+
+
 def sha256(text):
     return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode()).digest()).decode() + "'"
 
 
-# The site's service worker: it keeps one build's files, fetched past the
-# browser's HTTP cache, so that each visit shows one build whatever a host's
-# caching headers; a new build (another cache name) takes over once the pages
-# of the old one have closed.
-SERVICE_WORKER = """// Generated by generators/gen_web_page.py; do not edit.
-// Keeps one build's files, so that the page works offline after its first
-// visit and never mixes two builds; a new build (another cache name) replaces
-// them once no page of this one is open.
-"use strict";
-const cacheName = "quolmar-%(version)s";
-const files = %(files)s;
-self.addEventListener("install", event => event.waitUntil(caches.open(cacheName).then(cache =>
-    cache.addAll(files.map(file => new Request(file, { cache: "reload" }))))));
-self.addEventListener("activate", event => event.waitUntil(caches.keys().then(names =>
-    Promise.all(names.filter(name => name !== cacheName).map(name => caches.delete(name))))));
-self.addEventListener("fetch", event => event.respondWith(caches.open(cacheName).then(cache =>
-    cache.match(event.request, { ignoreSearch: true })).then(kept => kept || fetch(event.request))));
-"""
 
 
 def page_html(head, body_end, main_form, about_form, about_texts, description, sources):
@@ -324,6 +268,8 @@ def main():
     parser.add_argument("--skin", required=True)
     parser.add_argument("--engine", required=True, help="the engine's .wasm")
     parser.add_argument("--script", required=True)
+    parser.add_argument("--layout", required=True, help="the page's own style sheet (web/page.css)")
+    parser.add_argument("--service-worker", required=True, help="the site's service worker (web/sw.js)")
     parser.add_argument("--desktop-entry", required=True, help="its Comment[zh_CN] describes the page")
     parser.add_argument("--version", required=True)
     parser.add_argument("--home-page", required=True)
@@ -335,12 +281,13 @@ def main():
                    for c in about_form.controls}
     about_texts["home"] = args.home_page
 
-    style = ":root { --px: 1px; }" + designed(LAYOUT.replace("BORDER", f"{WINDOW_BORDER}px") + style_sheet(args.skin)
+    layout = open(args.layout, encoding="utf-8").read()
+    style = ":root { --px: 1px; }" + designed(layout.replace("BORDER", f"{WINDOW_BORDER}px") + style_sheet(args.skin)
                                               + "\n" + box_rules(main_form) + "\n" + box_rules(about_form) + "\n")
     script = open(args.script, encoding="utf-8").read()
     wasm = open(args.engine, "rb").read()
     description = re.search(r"^Comment\[zh_CN\]=(.+)$", open(args.desktop_entry, encoding="utf-8").read(), re.M).group(1)
-    sources = ", ".join(relative(p) for p in args.forms + [args.skin, args.script, args.desktop_entry])
+    sources = ", ".join(relative(p) for p in args.forms + [args.skin, args.layout, args.script, args.desktop_entry])
     forms = (main_form, about_form, about_texts, description, sources)
 
     # One file: everything inside it, its script and style allowed by hash.
@@ -371,7 +318,8 @@ def main():
     add("icon-192.png", ICONS["mainicon"](32).png(6))
     add("icon-512.png", ICONS["mainicon"](32).png(16))
     manifest = {"name": main_form.caption, "short_name": main_form.caption, "start_url": "./", "scope": "./",
-                "display": "standalone", "background_color": "#ece4d8", "theme_color": "#b8642a", "lang": "zh-CN",
+                "display": "standalone", "background_color": page_colour(layout, "--desktop"),
+                "theme_color": page_colour(layout, "--title-bar"), "lang": "zh-CN",
                 "icons": [{"src": named[f"icon-{side}.png"], "sizes": f"{side}x{side}", "type": "image/png"}
                           for side in (192, 512)]}
     add("manifest.webmanifest", (json.dumps(manifest, ensure_ascii=False, indent=2) + "\n").encode())
@@ -385,7 +333,9 @@ def main():
     files["index.html"] = page_html(head, body_end, *forms).encode()
     version = hashlib.sha256(b"".join(files[name] for name in sorted(files))).hexdigest()[:16]
     kept = ["./"] + sorted(files)
-    files["sw.js"] = (SERVICE_WORKER % {"version": version, "files": json.dumps(kept)}).encode()
+    worker = open(args.service_worker, encoding="utf-8").read()
+    files["sw.js"] = (f"// Generated by generators/gen_web_page.py from {relative(args.service_worker)}.\n"
+                      + worker.replace("@VERSION@", version).replace("@FILES@", json.dumps(kept))).encode()
     for old in os.listdir(args.site):  # a build's files only: none of an earlier one
         os.remove(os.path.join(args.site, old))
     for name, content in files.items():

@@ -19,15 +19,12 @@ import re
 
 from forms import read_form, read_style_sheet, relative
 
-# Designer classes and what the Windows program makes of each.
-KINDS = {
-    "QLabel": "Label",
-    "quolmar::TLinkLabel": "Link",
-    "quolmar::TImage": "Picture",
-    "QLineEdit": "Edit",
-    "QPushButton": "Button",
-    "QFrame": "Bevel",
-}
+
+def control_kind(c):
+    """The ControlKind (FormSpec.h) of a control of the form's kind: Label, Edit, …"""
+    return c.kind.capitalize()
+
+
 FIRST_CONTROL_ID = 100  # clear of IDOK and IDCANCEL, which the dialog keys send
 FIRST_COMMAND_ID = 200
 
@@ -83,7 +80,7 @@ def sibling_order(controls, tabs):
     """
     order = [c.name for c in controls]
     by_name = {c.name: c for c in controls}
-    focusable = [n for n in order if KINDS[by_name[n].cls] in FOCUSABLE]
+    focusable = [n for n in order if control_kind(by_name[n]) in FOCUSABLE]
     in_tab_order = [t for t in tabs if t in focusable] + [n for n in focusable if n not in tabs]
     slots = iter(in_tab_order)
     order = [next(slots) if n in focusable else n for n in order]
@@ -92,7 +89,7 @@ def sibling_order(controls, tabs):
             order.remove(c.name)
             order.insert(order.index(c.buddy), c.name)
     for c in controls:
-        if KINDS[c.cls] == "Picture":
+        if c.kind == "picture":
             below = [n for n in order if n != c.name and overlaps(c.box, by_name[n].box)
                      and order.index(n) < order.index(c.name)]
             if below:
@@ -110,10 +107,8 @@ def form(path, out):
     out.append(f"inline constexpr WindowSpec Window{{{wide(f.name)}, {wide(f.caption)}, "
                f"{x}, {y}, {width}, {height}, {wide(f.font_family)}, {f.font_points}}};")
     for number, c in enumerate(f.controls):
-        if c.cls not in KINDS:
-            raise SystemExit(f"{path}: no Windows control for {c.cls} ({c.name})")
         cx, cy, cw, ch = c.box
-        out.append(f"inline constexpr ControlSpec {c.name}{{{FIRST_CONTROL_ID + number}, ControlKind::{KINDS[c.cls]}, "
+        out.append(f"inline constexpr ControlSpec {c.name}{{{FIRST_CONTROL_ID + number}, ControlKind::{control_kind(c)}, "
                    f"{cx}, {cy}, {cw}, {ch}, {wide(c.text)}, {'true' if c.visible else 'false'}, "
                    f"{wide(c.accessible_name)}, {wide(c.accessible_description)}, "
                    f"{wide(c.picture)}}};")

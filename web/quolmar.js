@@ -54,6 +54,8 @@
     const edit1 = control(form1, "Edit1"), edit2 = control(form1, "Edit2");
     const button1 = control(form1, "Button1"), label3 = control(form1, "Label3"), image1 = control(form1, "Image1");
     const line = label3.firstElementChild;  // the result line's text, which names it
+    for (const edit of [edit1, edit2])  // a field holds what the engine takes
+        edit.maxLength = engine.name_capacity();
 
     // The names as JavaScript holds them, UTF-16 code units, which the engine
     // converts and scores; what the press shows read back field by field, code
