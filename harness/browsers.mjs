@@ -2,15 +2,17 @@
 // How the tests, screenshots and benchmarks start Debian's browsers, headless,
 // through puppeteer-core: Chromium over the DevTools protocol, Firefox ESR over
 // WebDriver BiDi.
+import { readFileSync } from "node:fs";
 import puppeteer from "puppeteer-core";
 
+// Chromium's flags for every test (harness/chromium-flags).
+const chromiumFlags = readFileSync(new URL("chromium-flags", import.meta.url), "utf8").split("\n")
+    .filter(line => line.startsWith("--"));
 const options = {
     chromium: {
         executablePath: "/usr/bin/chromium",
-        // Without the background-networking flags Chromium reaches out at
-        // start. Its sandbox stays on but for root, for whom it cannot start.
-        args: [...process.getuid?.() === 0 ? ["--no-sandbox"] : [], "--disable-gpu", "--no-first-run",
-               "--disable-background-networking", "--disable-component-update", "--disable-sync", "--hide-scrollbars"],
+        // Its sandbox stays on but for root, for whom it cannot start.
+        args: [...process.getuid?.() === 0 ? ["--no-sandbox"] : [], ...chromiumFlags, "--hide-scrollbars"],
     },
     firefox: { browser: "firefox", executablePath: "/usr/bin/firefox-esr" },
 };
