@@ -17,6 +17,10 @@ ROOT = os.path.dirname(os.path.dirname(os.path.realpath(__file__)))
 # Components on a form that no shell shows as a control.
 COMPONENTS = {"quolmar::TSkinData"}
 
+# The pixels each side of the art a picture shows: the larger of the two sizes
+# each icon is drawn at (generators/draw_icons.py), shown at its own size.
+PICTURE_SIDE = 32
+
 # What each Designer class on a form is, in every shell.
 KINDS = {"QLabel": "label", "quolmar::TLinkLabel": "link", "quolmar::TImage": "picture", "QLineEdit": "edit",
          "QPushButton": "button", "QFrame": "bevel"}

@@ -27,7 +27,7 @@ import os
 import re
 
 from draw_icons import ICONS
-from forms import read_form, read_style_sheet, relative
+from forms import PICTURE_SIDE, read_form, read_style_sheet, relative
 
 # The skin's selectors and the page's elements they dress.
 SELECTORS = {
@@ -102,11 +102,10 @@ def access(text):
     return shown, key
 
 
-ICON_SIZE = 32  # the art's pixels each side
 
 
 def icon(name, factor=1):
-    return "data:image/png;base64," + base64.b64encode(ICONS[name](ICON_SIZE).png(factor)).decode()
+    return "data:image/png;base64," + base64.b64encode(ICONS[name](PICTURE_SIDE).png(factor)).decode()
 
 
 def designed(css):
@@ -122,7 +121,7 @@ def box_rules(form):
     for z, c in enumerate(form.controls, start=1):  # later controls lie above earlier ones
         x, y, w, h = c.box
         if c.kind == "picture":  # the art at its own size, at the box's top left
-            w, h = ICON_SIZE, ICON_SIZE
+            w, h = PICTURE_SIDE, PICTURE_SIDE
         colour = f" color: {c.colour};" if c.colour else ""
         rules.append(f'#{form.name} [data-control="{c.name}"] {{ left: {x}px; top: {y}px; width: {w}px; '
                      f'height: {h}px; z-index: {z};{colour} }}')
@@ -315,8 +314,8 @@ def main():
         named[name] = f"{stem}.{hashlib.sha256(content).hexdigest()[:12]}{extension}"
         files[named[name]] = content
 
-    add("icon-192.png", ICONS["mainicon"](32).png(6))
-    add("icon-512.png", ICONS["mainicon"](32).png(16))
+    add("icon-192.png", ICONS["mainicon"](PICTURE_SIDE).png(6))
+    add("icon-512.png", ICONS["mainicon"](PICTURE_SIDE).png(16))
     manifest = {"name": main_form.caption, "short_name": main_form.caption, "start_url": "./", "scope": "./",
                 "display": "standalone", "background_color": page_colour(layout, "--desktop"),
                 "theme_color": page_colour(layout, "--title-bar"), "lang": "zh-CN",

@@ -17,7 +17,7 @@ programs so read one description of what they show, through one reader
 import argparse
 import re
 
-from forms import read_form, read_style_sheet, relative
+from forms import PICTURE_SIDE, read_form, read_style_sheet, relative
 
 
 def control_kind(c):
@@ -111,7 +111,7 @@ def form(path, out):
         out.append(f"inline constexpr ControlSpec {c.name}{{{FIRST_CONTROL_ID + number}, ControlKind::{control_kind(c)}, "
                    f"{cx}, {cy}, {cw}, {ch}, {wide(c.text)}, {'true' if c.visible else 'false'}, "
                    f"{wide(c.accessible_name)}, {wide(c.accessible_description)}, "
-                   f"{wide(c.picture)}}};")
+                   f"{wide(c.picture)}, {PICTURE_SIDE if c.kind == 'picture' else 0}}};")
         if c.colour:
             out.append(f"inline constexpr Colour {c.name}Colour = {colour_literal(c.colour)};")
     out.append("// In the order of the window's child windows: see generators/gen_win32_forms.py.")

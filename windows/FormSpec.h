@@ -31,6 +31,7 @@ struct ControlSpec {
     const wchar_t* accessibleName;
     const wchar_t* accessibleDescription;
     const wchar_t* picture;    // the icon a picture shows: "heart", "eye"
+    int pictureSide;           // its art's pixels each side at 96 DPI; 0 for other controls
 };
 
 struct MenuCommandSpec {

@@ -227,7 +227,7 @@ void TForm::Layout()
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
         if (control->kind == ControlKind::Picture && *control->picture) {
             // The icon drawn for this size: each scale has its own crisp image.
-            const int side = Scale(32, dpi_);
+            const int side = Scale(control->pictureSide, dpi_);
             auto icon = static_cast<HICON>(LoadImageW(Application->Instance(), IconResource(control->picture).c_str(),
                                                       IMAGE_ICON, side, side, 0));
             icons_.push_back(icon);
