@@ -169,6 +169,9 @@
             working.hidden = true;
     });
 
+    // After the next two frames have been drawn: long enough for a screen
+    // reader to have taken in what the first changed (the reasons at each use).
+    const afterTwoFrames = run => requestAnimationFrame(() => requestAnimationFrame(run));
     let presses = 0;  // a later press cancels what an earlier one still has to show
     button1.addEventListener("click", () => {
         const before = line.textContent, press = ++presses;
@@ -192,12 +195,12 @@
             if (shown.working)
                 label3.title = shown.working;
             if (shown.showsHeart)
-                requestAnimationFrame(() => requestAnimationFrame(() => {
+                afterTwoFrames(() => {
                     if (press === presses) {
                         image1.hidden = false;
                         heartTicks = 0;
                     }
-                }));
+                });
         };
         // The same verdict again comes two frames after the line is emptied: a
         // screen reader tells a live region's changes, and would tell none,
@@ -205,7 +208,7 @@
         if (shown.text !== before)
             show();
         else
-            requestAnimationFrame(() => requestAnimationFrame(() => press === presses && show()));
+            afterTwoFrames(() => press === presses && show());
     });
     // Return in a name field calculates nothing (the window has no default button).
     for (const edit of [edit1, edit2])
