@@ -2,12 +2,12 @@
 #include "Unit2.h"
 
 #include <commctrl.h>
-#include <windowsx.h>
 
 #include <string>
 
 #include "Application.h"
 #include "Forms.h"
+#include "LinkLabel.h"
 #include "ProgramInfo.h"
 #include "Shell.h"
 #include "Text.h"
@@ -20,61 +20,6 @@ namespace {
 constexpr DWORD Form2Style = WS_POPUP | WS_CAPTION | DS_MODALFRAME;
 constexpr DWORD Form2ExStyle = WS_EX_DLGMODALFRAME;
 
-// The link's whole box is the link, as the form's label was: the hand over all
-// of it and a click anywhere in it (the link control itself takes clicks on
-// its text alone). Space opens it as Return
-// does, as it presses a button; the control itself answers Return alone.
-LRESULT CALLBACK WholeBoxIsTheLink(HWND link, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                   DWORD_PTR pressed)
-{
-    switch (message) {
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-        if (wParam == VK_SPACE)
-            wParam = VK_RETURN;
-        break;
-    case WM_NCHITTEST:
-        // The control lets the mouse through where its own layout of the text
-        // has no link; under Wine at 200 % that missed the text as shown.
-        return HTCLIENT;
-    case WM_SETCURSOR:
-        if (LOWORD(lParam) != HTCLIENT)
-            break;
-        SetCursor(LoadCursorW(nullptr, IDC_HAND));
-        return TRUE;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        SetFocus(link);
-        SetCapture(link);
-        SetWindowSubclass(link, WholeBoxIsTheLink, 0, TRUE);
-        return 0;
-    case WM_LBUTTONUP:
-        if (pressed) {
-            SetWindowSubclass(link, WholeBoxIsTheLink, 0, FALSE);
-            ReleaseCapture();
-            // Let go over the link: it opens; elsewhere, the click is taken back.
-            const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-            RECT box;
-            GetClientRect(link, &box);
-            if (PtInRect(&box, at)) {
-                NMHDR click{link, static_cast<UINT_PTR>(GetDlgCtrlID(link)), static_cast<UINT>(NM_CLICK)};
-                SendMessageW(GetParent(link), WM_NOTIFY, click.idFrom, reinterpret_cast<LPARAM>(&click));
-            }
-        }
-        return 0;
-    case WM_CAPTURECHANGED:
-        if (reinterpret_cast<HWND>(lParam) != link)  // another window took the mouse
-            SetWindowSubclass(link, WholeBoxIsTheLink, 0, FALSE);
-        break;
-    case WM_NCDESTROY:
-        RemoveWindowSubclass(link, WholeBoxIsTheLink, 0);
-        break;
-    default:
-        break;
-    }
-    return DefSubclassProc(link, message, wParam, lParam);
-}
-
 }  // namespace
 
 TForm2::TForm2(HWND owner) : TForm(Form2::Window, Form2::Controls)
@@ -85,7 +30,7 @@ TForm2::TForm2(HWND owner) : TForm(Form2::Window, Form2::Controls)
     SetControlText(Form2::Label1, FillIn(Form2::Label1.text, {FromUtf8(ProgramVersion)}));
     SetControlText(Form2::Label3, FillIn(Form2::Label3.text, {FromUtf8(HomePageAddress)}));
     skin_.SkinLink(Control(Form2::Label3), Form2::Label3Colour);
-    SetWindowSubclass(Control(Form2::Label3), WholeBoxIsTheLink, 0, FALSE);
+    MakeWholeBoxTheLink(Control(Form2::Label3));
 }
 
 void TForm2::ShowModal()
