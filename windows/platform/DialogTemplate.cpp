@@ -10,12 +10,37 @@ namespace quolmar {
 
 namespace {
 
-// Dialog units of "MS Sans Serif" 8 pt at 96 DPI: a quarter of its average
-// character width (6 pixels) across, an eighth of its height (13) down.
-constexpr int BaseUnitX = 6, BaseUnitY = 13;
+// A dialog unit is a quarter of the dialog font's average character width
+// across and an eighth of its height down: the form's font at 96 DPI, measured
+// as the system measures it (the 52 Latin letters' mean width, rounded).
+SIZE BaseUnits(const WindowSpec& window)
+{
+    SIZE units{6, 13};  // "MS Sans Serif" 8 pt, where nothing can be measured
+    HDC screen = GetDC(nullptr);
+    HFONT font = CreateFontW(-MulDiv(window.fontPointSize, 96, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                             GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                             DEFAULT_PITCH | FF_SWISS, window.fontFace);
+    if (screen && font) {
+        const HGDIOBJ before = SelectObject(screen, font);
+        TEXTMETRICW metrics{};
+        SIZE letters{};
+        constexpr wchar_t latin[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+        if (GetTextMetricsW(screen, &metrics) && GetTextExtentPoint32W(screen, latin, 52, &letters) &&
+            letters.cx > 0 && metrics.tmHeight > 0)
+            units = {(letters.cx / 26 + 1) / 2, metrics.tmHeight};
+        SelectObject(screen, before);
+    }
+    if (font)
+        DeleteObject(font);
+    if (screen)
+        ReleaseDC(nullptr, screen);
+    return units;
+}
 
 class Words {
 public:
+    explicit Words(SIZE baseUnits) : baseUnits_(baseUnits) {}
+
     template <class T>
     void Add(T value)
     {
@@ -32,10 +57,10 @@ public:
     void AlignToDword() { bytes_.resize((bytes_.size() + 3) & ~std::size_t{3}); }
     void Box(int left, int top, int width, int height)
     {
-        Add<short>(static_cast<short>(MulDiv(left, 4, BaseUnitX)));
-        Add<short>(static_cast<short>(MulDiv(top, 8, BaseUnitY)));
-        Add<short>(static_cast<short>(MulDiv(width, 4, BaseUnitX)));
-        Add<short>(static_cast<short>(MulDiv(height, 8, BaseUnitY)));
+        Add<short>(static_cast<short>(MulDiv(left, 4, baseUnits_.cx)));
+        Add<short>(static_cast<short>(MulDiv(top, 8, baseUnits_.cy)));
+        Add<short>(static_cast<short>(MulDiv(width, 4, baseUnits_.cx)));
+        Add<short>(static_cast<short>(MulDiv(height, 8, baseUnits_.cy)));
     }
     std::vector<DWORD> Dwords()
     {
@@ -46,6 +71,7 @@ public:
     }
 
 private:
+    SIZE baseUnits_;
     std::vector<BYTE> bytes_;
 };
 
@@ -54,7 +80,7 @@ private:
 std::vector<DWORD> MakeDialogTemplate(const WindowSpec& window, DWORD style, DWORD exStyle,
                                       std::span<const ControlSpec* const> controls)
 {
-    Words t;
+    Words t(BaseUnits(window));
     t.Add<WORD>(1);       // DLGTEMPLATEEX
     t.Add<WORD>(0xFFFF);  // its signature
     t.Add<DWORD>(0);      // no help
