@@ -68,6 +68,23 @@ class Form:
     menubar: str = ""  # the menu bar's name, where the window has one
 
 
+# The kinds of control that take the focus, and so a place in the tab order.
+FOCUSABLE_KINDS = {"edit", "button", "link"}
+
+
+def tab_order(form):
+    """The controls that take the focus, in the form's tab order (any it leaves
+    out after, in form order)."""
+    focusable = [c.name for c in form.controls if c.kind in FOCUSABLE_KINDS]
+    return [t for t in form.tabs if t in focusable] + [n for n in focusable if n not in form.tabs]
+
+
+def label_of(form):
+    """Each field's label, the one whose buddy it is, by the field's name: the
+    label comes just before its field wherever a shell orders controls."""
+    return {c.buddy: c.name for c in form.controls if c.buddy}
+
+
 def relative(path):
     """The path as the source tree names it, wherever the build reads it from."""
     return os.path.relpath(os.path.realpath(path), ROOT)

@@ -27,7 +27,7 @@ import os
 import re
 
 from draw_icons import ICONS
-from forms import PICTURE_SIDE, read_form, read_style_sheet, relative
+from forms import PICTURE_SIDE, label_of, read_form, read_style_sheet, relative, tab_order
 
 # The skin's selectors and the page's elements they dress.
 SELECTORS = {
@@ -175,8 +175,8 @@ def control_html(form, c, texts):
 def dom_order(form):
     """Focusable controls in tab order, each label just before the field it
     names; the others in form order before them."""
-    focusable = [n for n in form.tabs if any(c.name == n for c in form.controls)]
-    labels = {c.buddy: c.name for c in form.controls if c.buddy}
+    focusable = tab_order(form)
+    labels = label_of(form)
     order = [c.name for c in form.controls if c.name not in focusable and c.name not in labels.values()]
     for name in focusable:
         if name in labels:

@@ -17,7 +17,7 @@ programs so read one description of what they show, through one reader
 import argparse
 import re
 
-from forms import PICTURE_SIDE, read_form, read_style_sheet, relative
+from forms import PICTURE_SIDE, label_of, read_form, read_style_sheet, relative, tab_order
 
 
 def control_kind(c):
@@ -59,17 +59,13 @@ def wide(text):
     return 'L"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
-# The controls that take the focus, and so a place in the tab order.
-FOCUSABLE = {"Edit", "Button", "Link"}
-
-
 def overlaps(a, b):
     ax, ay, aw, ah = a
     bx, by, bw, bh = b
     return ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah
 
 
-def sibling_order(controls, tabs):
+def sibling_order(form):
     """The controls in the order Windows holds its child windows, from form order.
 
     Windows reads this order three ways: Tab walks it, a screen reader names an
@@ -78,16 +74,16 @@ def sibling_order(controls, tabs):
     the tab order; each label comes just before the field it names (its buddy);
     and a picture lies above what it overlaps (the heart over the result line).
     """
+    controls = form.controls
     order = [c.name for c in controls]
     by_name = {c.name: c for c in controls}
-    focusable = [n for n in order if control_kind(by_name[n]) in FOCUSABLE]
-    in_tab_order = [t for t in tabs if t in focusable] + [n for n in focusable if n not in tabs]
+    in_tab_order = tab_order(form)
     slots = iter(in_tab_order)
-    order = [next(slots) if n in focusable else n for n in order]
-    for c in controls:
-        if c.buddy in by_name:
-            order.remove(c.name)
-            order.insert(order.index(c.buddy), c.name)
+    order = [next(slots) if n in in_tab_order else n for n in order]
+    for field, label in label_of(form).items():
+        if field in by_name:
+            order.remove(label)
+            order.insert(order.index(field), label)
     for c in controls:
         if c.kind == "picture":
             below = [n for n in order if n != c.name and overlaps(c.box, by_name[n].box)
@@ -116,7 +112,7 @@ def form(path, out):
             out.append(f"inline constexpr Colour {c.name}Colour = {colour_literal(c.colour)};")
     out.append("// In the order of the window's child windows: see generators/gen_win32_forms.py.")
     out.append("inline constexpr const ControlSpec* Controls[] = {"
-               + ", ".join("&" + n for n in sibling_order(f.controls, f.tabs)) + "};")
+               + ", ".join("&" + n for n in sibling_order(f)) + "};")
     if f.menus:
         command = FIRST_COMMAND_ID
         for menu in f.menus:
