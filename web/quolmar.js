@@ -97,9 +97,9 @@
     // button without its title or its text. The style sheet puts a backdrop
     // under it; nothing in the main window takes a key, a click or the focus
     // (as a screen reader's browse mode can give it) while it is open.
-    const openDialog = () => document.querySelector("dialog.form[open]:not(.closing)");
+    const windowOnTop = () => document.querySelector("dialog.form[open]:not(.closing)");
     const stopsOf = dialog => [...dialog.querySelectorAll("a[href], button")];  // its controls, in Tab order
-    const showModal = (dialog, returnFocus = document.activeElement) => {
+    const openWindow = (dialog, returnFocus = document.activeElement) => {
         dialog.classList.remove("closing");
         dialog.returnFocus = returnFocus;
         dialog.show();
@@ -109,14 +109,14 @@
     // is still there says where it went; told only after the window went,
     // Orca 43 finds a place for itself, and keeps quiet when the focus
     // arrives there (the field in Chromium, the button in Firefox).
-    const closeDialog = dialog => {
+    const closeWindow = dialog => {
         dialog.classList.add("closing");
         dialog.returnFocus.focus();
         setTimeout(() => dialog.classList.contains("closing") && dialog.close(), 1000);
     };
     for (const type of ["mousedown", "click", "keydown"]) {
         document.addEventListener(type, event => {
-            const open = openDialog();
+            const open = windowOnTop();
             if (open && !open.contains(event.target)) {
                 event.stopImmediatePropagation();
                 event.preventDefault();
@@ -124,7 +124,7 @@
         }, true);
     }
     document.addEventListener("focusin", event => {
-        const open = openDialog();
+        const open = windowOnTop();
         if (open && !open.contains(event.target))
             stopsOf(open)[0].focus();
     });
@@ -139,14 +139,14 @@
                 const at = stops.indexOf(document.activeElement);
                 stops[at < 0 ? 0 : (at + (event.shiftKey ? stops.length - 1 : 1)) % stops.length].focus();
             } else if (event.key === "Enter" && event.target === dialog) {
-                closeDialog(dialog);
+                closeWindow(dialog);
             } else {
                 return;
             }
             event.preventDefault();
         });
     }
-    control(message, "OK").addEventListener("click", () => closeDialog(message));
+    control(message, "OK").addEventListener("click", () => closeWindow(message));
 
     // The working as a tap shows it, where the desktop shows its tooltip: under
     // the result line, over neither field nor the button, within the screen.
@@ -182,7 +182,7 @@
         const shown = pressOf(edit1.value, edit2.value);
         if (shown.message) {
             document.getElementById("Message-text").textContent = shown.message;
-            showModal(message);
+            openWindow(message);
             return;
         }
         // The verdict, then its working as the line's description and tooltip:
@@ -214,7 +214,7 @@
     for (const edit of [edit1, edit2])
         edit.addEventListener("keydown", event => event.key === "Enter" && event.preventDefault());
 
-    control(form2, "Button1").addEventListener("click", () => closeDialog(form2));
+    control(form2, "Button1").addEventListener("click", () => closeWindow(form2));
 
     // The menu bar, as the WAI-ARIA menubar pattern has it: Alt and a menu's
     // letter opens it, the arrows move, Return chooses, Esc closes. A menu's
@@ -240,13 +240,13 @@
         menu.nextElementSibling.hidden = false;
         (focusItem ? itemsOf(menu)[0] : menu).focus();
     };
-    const commands = {
-        x1: () => {  // 退出: the window goes, and the tab closes where the browser lets it
-            form1.hidden = true;
-            window.close();
-        },
-        a1: back => showModal(form2, back),
+    // 退出: the window goes, and the tab closes where the browser lets it.
+    const exitProgram = () => {
+        form1.hidden = true;
+        window.close();
     };
+    const showAbout = back => openWindow(form2, back);
+    const commands = { x1: exitProgram, a1: showAbout };  // by the form's names of the menu items
     // A command's window takes the focus straight from the menu: a field
     // focused on the way would leave a screen reader there (Orca 43 follows
     // Firefox's late caret event into it) with the focus in the window.
@@ -293,7 +293,7 @@
         });
     });
     document.addEventListener("keydown", event => {
-        if (!event.altKey || event.ctrlKey || event.metaKey || openDialog())
+        if (!event.altKey || event.ctrlKey || event.metaKey || windowOnTop())
             return;
         const menu = menus.find(m => m.dataset.accessKey === event.key.toLowerCase());
         if (menu) {
