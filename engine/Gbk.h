@@ -21,21 +21,33 @@ inline constexpr GbkCode GbkUnmappable = '?';
 // one character).
 const std::array<GbkCode, 0x10000>& GetGbkCodeTable() noexcept;
 
-// Calls emit(code) for each character of the text in order. A surrogate pair is
+// Calls emit(code, character) for each character of the text in order, with
+// the code units it came from, until emit returns false. A surrogate pair is
 // one character beyond the code page, so one '?'; so is a lone surrogate.
 template <class Emit>
-void GetGbkCodes(std::u16string_view text, Emit&& emit)
+void ForEachGbkCharacter(std::u16string_view text, Emit&& emit)
 {
     const std::array<GbkCode, 0x10000>& codes = GetGbkCodeTable();  // once, not once a character
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i];
         if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-            emit(GbkUnmappable);
+            if (!emit(GbkUnmappable, std::u16string_view(text.data() + i, 2)))
+                return;
             ++i;
-        } else {
-            emit(codes[unit]);
+        } else if (!emit(codes[unit], std::u16string_view(text.data() + i, 1))) {
+            return;
         }
     }
+}
+
+// Calls emit(code) for each character of the text in order.
+template <class Emit>
+void GetGbkCodes(std::u16string_view text, Emit&& emit)
+{
+    ForEachGbkCharacter(text, [&](GbkCode code, std::u16string_view) {
+        emit(code);
+        return true;
+    });
 }
 
 // Calls emit(byte) for each byte of the text in code page 936, in order.

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "Working.h"
 
-#include <array>
 #include <cstdint>
 #include <initializer_list>
 
@@ -54,14 +53,7 @@ std::u16string NameSum(std::u16string_view name, std::int32_t strokes, std::uint
         ++listed;
         listedWeight += weight;
     };
-    const std::array<GbkCode, 0x10000>& codes = GetGbkCodeTable();
-    // As GetGbkCodes reads characters: a surrogate pair is one, and one '?'.
-    for (std::size_t i = 0; i < name.size() && listed < WorkingPairsListed;) {
-        const bool surrogatePair = name[i] >= 0xD800 && name[i] <= 0xDBFF && i + 1 < name.size() &&
-                                   name[i + 1] >= 0xDC00 && name[i + 1] <= 0xDFFF;
-        const std::u16string_view character(name.data() + i, surrogatePair ? 2 : 1);
-        const GbkCode code = surrogatePair ? GbkUnmappable : codes[name[i]];
-        i += character.size();
+    ForEachGbkCharacter(name, [&](GbkCode code, std::u16string_view character) {
         if (code <= 0xFF) {
             pairText += character;
             if (pending < 0) {
@@ -82,7 +74,8 @@ std::u16string NameSum(std::u16string_view name, std::int32_t strokes, std::uint
                 pending = code & 0xFF;
             }
         }
-    }
+        return listed < WorkingPairsListed;
+    });
     if (pending >= 0)  // an odd end pairs with a zero
         closePair(pending, 0);
     if (pairs > listed) {
