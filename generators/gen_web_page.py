@@ -144,7 +144,8 @@ def control_html(form, c, texts):
             # The result line: a polite live region named by the text inside
             # it, its working (title) its description and tooltip both. Named
             # by itself, Firefox names it by the title, and a screen reader
-            # says a live region's name before its news (Orca).
+            # says a live region's name before its news (Orca;
+            # WebPageSpeechInFirefox hears each verdict alone).
             return (f'<div class="label" id="{form.name}-{c.name}" role="status" aria-live="polite" '
                     f'aria-labelledby="{form.name}-{c.name}-text" {common}>'
                     f'<span id="{form.name}-{c.name}-text">{esc(text)}</span></div>')

@@ -74,7 +74,8 @@ def keys(*names):
     moment before the key, and the key let go before the modifier. (xdotool's
     own chords let go of the modifiers first, and Orca 43 takes the bare key's
     release for one of its own commands: "h", the next heading. Pressed in
-    the same instant as its modifier, the key at times opens no menu in Qt.)"""
+    the same instant as its modifier, the key at times opens no menu in Qt.
+    The speech tests' About checks open the menu so, with Alt+H.)"""
     for name in names:
         *modifiers, key = name.split("+")
         if not modifiers:

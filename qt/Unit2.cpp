@@ -26,7 +26,8 @@ TForm2::TForm2(QWidget* parent)
     ui->Label3->setAccessibleDescription(HomePageAddress);
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     // Read with the title as the window opens; from Qt 6.8 the texts are announced
-    // instead (showEvent), since Orca 48 speaks a dialog's description twice.
+    // instead (showEvent), since Orca 48 speaks a dialog's description twice
+    // (ScreenReaderSpeech: "About from ..., opened with its texts and its button").
     setAccessibleDescription(Texts());
 #endif
 

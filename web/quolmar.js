@@ -1,17 +1,29 @@
 // SPDX-License-Identifier: MIT
 // The page's wiring: the controls' events to the engine (WebAssembly) and the
 // engine's answers to the controls. Texts, places and rules live in the page
-// and in the engine; nothing here repeats them.
+// and in the engine; nothing here repeats them. One function for each job;
+// the last one puts them together.
 "use strict";
-(async () => {
-    const form1 = document.getElementById("Form1");
-    // Each designed pixel a square of whole device pixels: the device pixel
-    // ratio rounded up, as on the desktop, but never wider than the screen; on
-    // a phone held upright (a touch screen in portrait), as many as its width
-    // allows, the window centred.
-    // Set in the frame before the first paint, where the layout that reading
-    // the screen's width asks for is done anyway, not while the page loads.
-    const designedPixels = () => parseFloat(getComputedStyle(document.documentElement).getPropertyValue("--px"));
+
+const controlOf = (form, name) => form.querySelector(`[data-control="${name}"]`);
+
+// The size of a designed pixel in CSS pixels, as scaleToScreen sets it.
+const designedPixels = () => parseFloat(getComputedStyle(document.documentElement).getPropertyValue("--px"));
+
+// After the next two frames have been drawn: long enough for a screen reader
+// to have taken in what the first changed (the reasons at each use).
+const afterTwoFrames = run => requestAnimationFrame(() => requestAnimationFrame(run));
+
+// The neighbour of items[index], step places on, going round at either end.
+const wrappedStep = (items, index, step) => items[(index + step + items.length) % items.length];
+
+// Each designed pixel a square of whole device pixels: the device pixel ratio
+// rounded up, as on the desktop, but never wider than the screen; on a phone
+// held upright (a touch screen in portrait), as many as its width allows, the
+// window centred. Set in the frame before the first paint, where the layout
+// that reading the screen's width asks for is done anyway, not while the page
+// loads.
+function scaleToScreen(form1) {
     const scale = () => {
         const ratio = window.devicePixelRatio, width = Number(form1.dataset.width);
         const room = Math.max(1, Math.floor((document.documentElement.clientWidth - 16) * ratio / width));
@@ -24,14 +36,17 @@
     };
     window.addEventListener("resize", scale);
     requestAnimationFrame(scale);
+}
 
-    // The engine: inside the one-file page, or beside the site's. The rest
-    // waits for the page's load: Firefox first paints a page in a frame after
-    // its load, and this work put that frame off more when it was done as the
-    // page was parsed (by about 5 ms, against 2 done as the load ends).
+// The engine: inside the one-file page, or beside the site's. It is made once
+// the page's load ends: Firefox first paints a page in a frame after its load,
+// and this work put that frame off more when it was done as the page was
+// parsed (by about 5 ms, against 2 done as the load ends; bench/web measures
+// it). Called while this
+// script is the current one: the site's engine is named by its content, in
+// the script's data-engine, and its fetch starts at once.
+async function loadEngine() {
     const inside = document.getElementById("engine");
-    // The site's engine is named by its content (the script's data-engine),
-    // read while this script is the current one, before anything is awaited.
     const fetched = inside ? null : fetch(document.currentScript.dataset.engine);
     if (document.readyState !== "complete")
         await new Promise(loaded => addEventListener("load", loaded, { once: true }));
@@ -45,23 +60,18 @@
     // The site works offline after its first visit.
     if (!inside && "serviceWorker" in navigator)
         navigator.serviceWorker.register("sw.js").catch(() => {});
-    const engine = instance.exports;
-    engine._initialize();
+    instance.exports._initialize();
+    return instance.exports;
+}
 
-    const form2 = document.getElementById("Form2");
-    const message = document.getElementById("Message");
-    const control = (form, name) => form.querySelector(`[data-control="${name}"]`);
-    const edit1 = control(form1, "Edit1"), edit2 = control(form1, "Edit2");
-    const button1 = control(form1, "Button1"), label3 = control(form1, "Label3"), image1 = control(form1, "Image1");
-    const line = label3.firstElementChild;  // the result line's text, which names it
-    for (const edit of [edit1, edit2])  // a field holds what the engine takes
-        edit.maxLength = engine.name_capacity();
-
-    // The names as JavaScript holds them, UTF-16 code units, which the engine
-    // converts and scores; what the press shows read back field by field, code
-    // unit by code unit (a decoder would replace a lone surrogate typed).
-    const pressOf = (name1, name2) => {
-        const capacity = engine.name_capacity();
+// A press of the button, as the engine answers it. The names go in as
+// JavaScript holds them, UTF-16 code units, which the engine converts and
+// scores; what the press shows is read back field by field, code unit by code
+// unit (a decoder would replace a lone surrogate typed).
+function pressWith(engine) {
+    const capacity = engine.name_capacity();
+    const text = (at, length) => String.fromCharCode(...new Uint16Array(engine.memory.buffer, at, length));
+    return (name1, name2) => {
         const lengths = [name1, name2].map((name, which) => {
             const room = new Uint16Array(engine.memory.buffer, engine.name_buffer(which), capacity);
             const length = Math.min(name.length, capacity);  // a field holds no more
@@ -70,7 +80,6 @@
             return length;
         });
         engine.press(lengths[0], lengths[1]);
-        const text = (at, length) => String.fromCharCode(...new Uint16Array(engine.memory.buffer, at, length));
         return {
             message: text(engine.press_message(), engine.press_message_length()),
             text: text(engine.press_text(), engine.press_text_length()),
@@ -78,25 +87,38 @@
             showsHeart: engine.press_shows_heart() === 1
         };
     };
+}
 
-    // The heart: the engine's rule, on the engine's interval.
-    let heartLeft = null, heartTicks = 0;  // where the style sheet puts it, read at its first tick
+// The heart: the engine's rule, on the engine's interval. It starts from where
+// the style sheet puts it, read at its first tick; show() starts it over.
+function moveHeart(engine, image1) {
+    let left = null, ticks = 0;
     setInterval(() => {
         if (image1.hidden)
             return;
-        heartLeft = engine.heart_next(heartLeft ?? Math.round(parseFloat(getComputedStyle(image1).left) / designedPixels()),
-                                      heartTicks);
-        heartTicks = engine.heart_ticks();
-        image1.style.left = `calc(${heartLeft} * var(--px))`;
+        left = engine.heart_next(left ?? Math.round(parseFloat(getComputedStyle(image1).left) / designedPixels()),
+                                 ticks);
+        ticks = engine.heart_ticks();
+        image1.style.left = `calc(${left} * var(--px))`;
     }, engine.heart_interval_ms());
+    return {
+        show() {
+            image1.hidden = false;
+            ticks = 0;
+        }
+    };
+}
 
-    // A window over the main one holds the keyboard and the mouse as a modal
-    // desktop window does, but leaves the main window in the accessibility
-    // tree: a modal <dialog> takes it out before the focus moves in, and Orca
-    // 43 then meets Firefox's focus already inside the dialog, and says its
-    // button without its title or its text. The style sheet puts a backdrop
-    // under it; nothing in the main window takes a key, a click or the focus
-    // (as a screen reader's browse mode can give it) while it is open.
+// The windows over the main one (About and the message). One holds the
+// keyboard and the mouse as a modal desktop window does, but leaves the main
+// window in the accessibility tree: a modal <dialog> takes it out before the
+// focus moves in, and Orca 43 then meets Firefox's focus already inside the
+// dialog, and says its button without its title or its text
+// (WebPageSpeechInFirefox: "About from ..., opened with its texts and its
+// button" and "the empty-name message, its text once"). The style sheet puts a backdrop
+// under it; nothing in the main window takes a key, a click or the focus (as
+// a screen reader's browse mode can give it) while it is open.
+function holdWindowsOnTop(dialogs) {
     const windowOnTop = () => document.querySelector("dialog.form[open]:not(.closing)");
     const stopsOf = dialog => [...dialog.querySelectorAll("a[href], button")];  // its controls, in Tab order
     const openWindow = (dialog, returnFocus = document.activeElement) => {
@@ -108,7 +130,8 @@
     // unseen: a screen reader told the focus moved while the window it left
     // is still there says where it went; told only after the window went,
     // Orca 43 finds a place for itself, and keeps quiet when the focus
-    // arrives there (the field in Chromium, the button in Firefox).
+    // arrives there (the field in Chromium, the button in Firefox;
+    // WebPageSpeechIn*: "... closed, Orca says where the focus is").
     const closeWindow = dialog => {
         dialog.classList.add("closing");
         dialog.returnFocus.focus();
@@ -128,16 +151,16 @@
         if (open && !open.contains(event.target))
             stopsOf(open)[0].focus();
     });
-    for (const dialog of [form2, message]) {
+    for (const dialog of dialogs) {
         // Tab goes round the window's own controls. Return on the window
         // itself presses its default button, as in a desktop dialog: a screen
         // reader may put the focus on the window (Orca 48 does, reading the
-        // message).
+        // message; WebPageIn*: "the focus on the message itself").
         dialog.addEventListener("keydown", event => {
             if (event.key === "Tab" && !event.altKey && !event.ctrlKey && !event.metaKey) {
                 const stops = stopsOf(dialog);
                 const at = stops.indexOf(document.activeElement);
-                stops[at < 0 ? 0 : (at + (event.shiftKey ? stops.length - 1 : 1)) % stops.length].focus();
+                (at < 0 ? stops[0] : wrappedStep(stops, at, event.shiftKey ? -1 : 1)).focus();
             } else if (event.key === "Enter" && event.target === dialog) {
                 closeWindow(dialog);
             } else {
@@ -146,12 +169,15 @@
             event.preventDefault();
         });
     }
-    control(message, "OK").addEventListener("click", () => closeWindow(message));
+    return { windowOnTop, openWindow, closeWindow };
+}
 
-    // The working as a tap shows it, where the desktop shows its tooltip: under
-    // the result line, over neither field nor the button, within the screen.
+// The working as a tap shows it, where the desktop shows its tooltip: under
+// the result line, over neither field nor the button, within the screen. A tap
+// elsewhere hides it.
+function showWorkingOnTap(form1, label3) {
     const working = document.getElementById(`${label3.id}-working`);
-    const showWorking = () => {
+    const show = () => {
         if (!label3.title)
             return;
         working.textContent = label3.title;
@@ -163,26 +189,35 @@
         working.style.left = `${Math.max(margin, Math.min(under.left, room - margin - width)) - form.left}px`;
         working.style.top = `${under.bottom + margin - form.top}px`;
     };
-    label3.addEventListener("pointerup", event => event.pointerType !== "mouse" && showWorking());
+    label3.addEventListener("pointerup", event => event.pointerType !== "mouse" && show());
     document.addEventListener("pointerdown", event => {
         if (!label3.contains(event.target) && !working.contains(event.target))
             working.hidden = true;
     });
+    return {
+        hide() {
+            working.hidden = true;
+        }
+    };
+}
 
-    // After the next two frames have been drawn: long enough for a screen
-    // reader to have taken in what the first changed (the reasons at each use).
-    const afterTwoFrames = run => requestAnimationFrame(() => requestAnimationFrame(run));
+// The button: the press, and what it shows on the result line, as a message,
+// or as the heart.
+function calculateOnClick({ form1, message, press, heart, working, windows }) {
+    const edit1 = controlOf(form1, "Edit1"), edit2 = controlOf(form1, "Edit2");
+    const button1 = controlOf(form1, "Button1"), label3 = controlOf(form1, "Label3"), image1 = controlOf(form1, "Image1");
+    const line = label3.firstElementChild;  // the result line's text, which names it
     let presses = 0;  // a later press cancels what an earlier one still has to show
     button1.addEventListener("click", () => {
-        const before = line.textContent, press = ++presses;
+        const before = line.textContent, pressed = ++presses;
         image1.hidden = true;
         line.textContent = "";
         label3.removeAttribute("title");
-        working.hidden = true;
-        const shown = pressOf(edit1.value, edit2.value);
+        working.hide();
+        const shown = press(edit1.value, edit2.value);
         if (shown.message) {
             document.getElementById("Message-text").textContent = shown.message;
-            openWindow(message);
+            windows.openWindow(message);
             return;
         }
         // The verdict, then its working as the line's description and tooltip:
@@ -190,17 +225,13 @@
         // it has by then, and one set before the text comes first (Orca 48).
         // The heart comes two frames after its verdict: Orca 48 drops a
         // second insertion within 0.1 s, and the verdict must not be it.
+        // (WebPageSpeechIn*: "NAME and NAME, KEY on Quolmar" for each verdict.)
         const show = () => {
             line.textContent = shown.text;
             if (shown.working)
                 label3.title = shown.working;
             if (shown.showsHeart)
-                afterTwoFrames(() => {
-                    if (press === presses) {
-                        image1.hidden = false;
-                        heartTicks = 0;
-                    }
-                });
+                afterTwoFrames(() => pressed === presses && heart.show());
         };
         // The same verdict again comes two frames after the line is emptied: a
         // screen reader tells a live region's changes, and would tell none,
@@ -208,20 +239,23 @@
         if (shown.text !== before)
             show();
         else
-            afterTwoFrames(() => press === presses && show());
+            afterTwoFrames(() => pressed === presses && show());
     });
     // Return in a name field calculates nothing (the window has no default button).
     for (const edit of [edit1, edit2])
         edit.addEventListener("keydown", event => event.key === "Enter" && event.preventDefault());
+}
 
-    control(form2, "Button1").addEventListener("click", () => closeWindow(form2));
-
-    // The menu bar, as the WAI-ARIA menubar pattern has it: Alt and a menu's
-    // letter opens it, the arrows move, Return chooses, Esc closes. A menu's
-    // title says nothing of being open (no aria-expanded): the focus is in an
-    // open menu, and Orca 48 takes a title told closed after a command's window
-    // took the focus for where the focus is.
-    const menubar = control(form1, "MainMenu1");
+// The menu bar, as the WAI-ARIA menubar pattern has it: Alt and a menu's
+// letter opens it, the arrows move, Return chooses, Esc closes. A menu's title
+// says nothing of being open (no aria-expanded): the focus is in an open menu,
+// and Orca 48 takes a title told closed after a command's window took the
+// focus for where the focus is (WebPageSpeechIn*: "About from ... closed,
+// Orca says where the focus is"). `commands`
+// holds each item's command under the form's name for the item; each is given
+// where the focus was before the menus opened.
+function wireMenuBar(form1, commands, windows, firstField) {
+    const menubar = controlOf(form1, "MainMenu1");
     const menus = [...menubar.querySelectorAll(":scope > li > [role=menuitem]")];
     const itemsOf = menu => [...menu.nextElementSibling.querySelectorAll("[role=menuitem]")];
     let focusBeforeMenu = null;  // where the focus goes back to when the menus close
@@ -230,7 +264,7 @@
     });
     const leaveMenus = () => {
         closeMenus();
-        (focusBeforeMenu || edit1).focus();
+        (focusBeforeMenu || firstField).focus();
         focusBeforeMenu = null;
     };
     const openMenu = (menu, focusItem) => {
@@ -240,29 +274,25 @@
         menu.nextElementSibling.hidden = false;
         (focusItem ? itemsOf(menu)[0] : menu).focus();
     };
-    // 退出: the window goes, and the tab closes where the browser lets it.
-    const exitProgram = () => {
-        form1.hidden = true;
-        window.close();
-    };
-    const showAbout = back => openWindow(form2, back);
-    const commands = { x1: exitProgram, a1: showAbout };  // by the form's names of the menu items
     // A command's window takes the focus straight from the menu: a field
     // focused on the way would leave a screen reader there (Orca 43 follows
-    // Firefox's late caret event into it) with the focus in the window.
+    // Firefox's late caret event into it) with the focus in the window
+    // (WebPageSpeechInFirefox: "About from a field, opened with its texts and
+    // its button").
     const choose = item => {
-        const back = focusBeforeMenu || edit1;
+        const back = focusBeforeMenu || firstField;
         closeMenus();
         focusBeforeMenu = null;
         commands[item.dataset.control](back);
     };
+    const arrowSteps = { ArrowRight: 1, ArrowLeft: -1 };
     menus.forEach((menu, index) => {
         menu.addEventListener("click", () => !menu.nextElementSibling.hidden ? closeMenus()
             : openMenu(menu, false));
         menu.addEventListener("keydown", event => {
-            const step = { ArrowRight: 1, ArrowLeft: -1 }[event.key];
+            const step = arrowSteps[event.key];
             if (step) {
-                menus[(index + step + menus.length) % menus.length].focus();
+                wrappedStep(menus, index, step).focus();
             } else if (["ArrowDown", "Enter", " "].includes(event.key)) {
                 openMenu(menu, true);
             } else if (event.key === "Escape") {
@@ -275,14 +305,14 @@
         itemsOf(menu).forEach(item => {
             item.addEventListener("click", () => choose(item));
             item.addEventListener("keydown", event => {
+                const step = arrowSteps[event.key];
                 if (event.key === "Enter" || event.key === " ") {
                     choose(item);
                 } else if (event.key === "Escape") {
                     closeMenus();
                     menu.focus();
-                } else if (event.key === "ArrowRight" || event.key === "ArrowLeft") {
-                    const step = event.key === "ArrowRight" ? 1 : -1;
-                    openMenu(menus[(index + step + menus.length) % menus.length], true);
+                } else if (step) {
+                    openMenu(wrappedStep(menus, index, step), true);
                 } else if (event.key.length === 1 && item.dataset.accessKey === event.key.toLowerCase()) {
                     choose(item);
                 } else {
@@ -293,7 +323,7 @@
         });
     });
     document.addEventListener("keydown", event => {
-        if (!event.altKey || event.ctrlKey || event.metaKey || windowOnTop())
+        if (!event.altKey || event.ctrlKey || event.metaKey || windows.windowOnTop())
             return;
         const menu = menus.find(m => m.dataset.accessKey === event.key.toLowerCase());
         if (menu) {
@@ -302,18 +332,50 @@
         }
     });
     document.addEventListener("click", event => !menubar.contains(event.target) && closeMenus());
+}
+
+// One press with two full fields when the browser is idle after the first
+// paint (Firefox's idle time comes before it, and would hold the window back):
+// the engine makes its tables, and the browser compiles the press's hot paths,
+// before the first press rather than during it.
+function warmUpWhenIdle(engine, press) {
+    requestAnimationFrame(() => setTimeout(() => (window.requestIdleCallback || setTimeout)(() => {
+        const full = "张".repeat(engine.name_capacity());
+        press(full, full);
+    })));
+}
+
+(async () => {
+    const form1 = document.getElementById("Form1");
+    scaleToScreen(form1);
+    const engine = await loadEngine();
+
+    const form2 = document.getElementById("Form2");
+    const message = document.getElementById("Message");
+    const edit1 = controlOf(form1, "Edit1");
+    for (const edit of [edit1, controlOf(form1, "Edit2")])  // a field holds what the engine takes
+        edit.maxLength = engine.name_capacity();
+
+    const press = pressWith(engine);
+    const heart = moveHeart(engine, controlOf(form1, "Image1"));
+    const windows = holdWindowsOnTop([form2, message]);
+    controlOf(message, "OK").addEventListener("click", () => windows.closeWindow(message));
+    controlOf(form2, "Button1").addEventListener("click", () => windows.closeWindow(form2));
+    const working = showWorkingOnTap(form1, controlOf(form1, "Label3"));
+    calculateOnClick({ form1, message, press, heart, working, windows });
+    // 退出: the window goes, and the tab closes where the browser lets it.
+    const exitProgram = () => {
+        form1.hidden = true;
+        window.close();
+    };
+    const showAbout = back => windows.openWindow(form2, back);
+    wireMenuBar(form1, { x1: exitProgram, a1: showAbout }, windows, edit1);
 
     // The first field has autofocus; WebKitGTK 2.54.3 once left the focus on
-    // the page past its first paint all the same.
+    // the page past its first paint all the same (WebPageInWebKit: "the focus
+    // on the first field").
     requestAnimationFrame(() => setTimeout(() => document.activeElement === document.body && edit1.focus()));
     document.body.dataset.ready = "true";
     performance.mark("ready");  // for measuring start-up
-    // One press with two full fields when the browser is idle after the first
-    // paint (Firefox's idle time comes before it, and would hold the window
-    // back): the engine makes its tables, and the browser compiles the press's
-    // hot paths, before the first press rather than during it.
-    requestAnimationFrame(() => setTimeout(() => (window.requestIdleCallback || setTimeout)(() => {
-        const full = "张".repeat(engine.name_capacity());
-        pressOf(full, full);
-    })));
+    warmUpWhenIdle(engine, press);
 })();

@@ -30,7 +30,8 @@ namespace {
 // Orca 43 drops the changes of a name or description that Qt 6.4 sends over
 // AT-SPI. What it does speak, every time, is an object of notification role
 // that is shown: so the text is the name of an empty, zero-sized child that is
-// hidden and shown again.
+// hidden and shown again. Kept by ScreenReaderSpeech on Debian 12, which hears
+// each verdict from Orca (tests/screen-reader.py).
 constexpr char AnnouncementName[] = "Announcement";
 
 QAccessibleInterface* NotificationFactory(const QString& className, QObject* object)

@@ -44,7 +44,8 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, co
         WriteToTerminal(stderr, DescribeStartFailure(startingProgram, platformComplaint, message) + '\n');
         std::_Exit(1);
     }
-    // Qt 6.4 says why a Wayland display could not be reached without a category.
+    // Qt 6.4 says why a Wayland display could not be reached without a category
+    // (StartFailureTest's missing Wayland socket, on Debian 12).
     if (message.startsWith(NoWaylandDisplay))
         platformComplaint = message;
     else if (context.category && QByteArray(context.category).startsWith("qt.qpa") && platformComplaint.isEmpty())

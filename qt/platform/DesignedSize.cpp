@@ -69,7 +69,8 @@ protected:
             // Qt 6.8 can apply a fullscreen configure's size to the window beyond
             // its maximum, while fullscreen or just after (seen on sway 1.10;
             // Qt 6.4 clamps it). A window that is not maximized may always be
-            // smaller than configured: it takes its own size again.
+            // smaller than configured: it takes its own size again (WaylandTest's
+            // imposedFullscreenKeepsTheDesignedSize, wayland_tests_on_sway).
             QTimer::singleShot(0, window_, [this] {
                 if (TakesItsOwnSize())
                     window_->resize(designed_);

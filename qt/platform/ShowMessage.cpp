@@ -90,7 +90,8 @@ protected:
 // The box to a screen reader: a dialog whose description is its text, as the
 // page's message is. As an alert, Orca 43 reads an alert's every label and then
 // its description, and said the text twice; Orca 48 reads only the description
-// of either (tests/screen-reader.py hears the text once).
+// of either (ScreenReaderSpeech and WebPageSpeechIn*, tests/screen-reader.py:
+// "the empty-name message, its text once").
 QAccessibleInterface* MessageBoxAccessible(const QString&, QObject* object)
 {
     auto* box = qobject_cast<QMessageBox*>(object);
@@ -113,7 +114,7 @@ void ShowMessage(const QString& text)
     box.button(QMessageBox::Ok)->setIcon(QIcon());  // a plain text button, whatever the theme
     // A screen reader reads a box's text as it opens: Orca 43 from its labels,
     // Orca 48 from its description alone (it passes over labels of fewer than
-    // three words, which is every Chinese text).
+    // three words, which is every Chinese text). Kept by the same check.
     box.setAccessibleDescription(text);
     // A message box sizes itself to its text alone; make it wide enough for the
     // caption too, so the program's title is never cut short.
