@@ -50,7 +50,7 @@ std::wstring Wide(std::u16string_view text)
 
 }  // namespace
 
-TForm1::TForm1() : TForm(Form1::Window, Form1::Controls)
+TForm1::TForm1() : TWindowForm(Form1::Window, Form1::Controls)
 {
     Create(Form1Style, 0, nullptr, CreateMainMenu1());
     Annotate(Control(Form1::Label3), {.liveRegion = true});  // each verdict heard where it is not seen

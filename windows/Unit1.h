@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
-#include "Form.h"
+#include "WindowForm.h"
 
 class TForm2;
 
-class TForm1 : public quolmar::TForm {
+class TForm1 : public quolmar::TWindowForm {
 public:
     TForm1();
     ~TForm1() override;

@@ -22,10 +22,10 @@ constexpr DWORD Form2ExStyle = WS_EX_DLGMODALFRAME;
 
 }  // namespace
 
-TForm2::TForm2(HWND owner) : TForm(Form2::Window, Form2::Controls)
+TForm2::TForm2(HWND owner) : TDialogForm(Form2::Window, Form2::Controls)
 {
     // A dialog of the system's class, which screen readers read as one, texts and all.
-    CreateDialogBox(Form2Style, Form2ExStyle, owner);
+    Create(Form2Style, Form2ExStyle, owner);
     // The form holds the texts; the facts in them come from the build.
     SetControlText(Form2::Label1, FillIn(Form2::Label1.text, {FromUtf8(ProgramVersion)}));
     SetControlText(Form2::Label3, FillIn(Form2::Label3.text, {FromUtf8(HomePageAddress)}));
@@ -35,7 +35,7 @@ TForm2::TForm2(HWND owner) : TForm(Form2::Window, Form2::Controls)
 
 void TForm2::ShowModal()
 {
-    PrepareDialogBox();
+    Prepare();
     Application->RunModal(Handle());
 }
 
@@ -81,5 +81,5 @@ bool TForm2::Message(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result
         result = 0;
         return true;
     }
-    return TForm::Message(message, wParam, lParam, result);
+    return TDialogForm::Message(message, wParam, lParam, result);
 }

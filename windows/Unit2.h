@@ -2,9 +2,9 @@
 #pragma once
 // The About window: the program's name and version, and the home page's link.
 
-#include "Form.h"
+#include "DialogForm.h"
 
-class TForm2 : public quolmar::TForm {
+class TForm2 : public quolmar::TDialogForm {
 public:
     explicit TForm2(HWND owner);
 

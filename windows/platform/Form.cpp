@@ -7,15 +7,13 @@
 #include "Accessibility.h"
 #include "Application.h"
 #include "ControlWindows.h"
-#include "DialogTemplate.h"
 #include "Dpi.h"
-#include "SystemLibrary.h"
 
 namespace quolmar {
 
 namespace {
 
-// The program's icon in its resources (quolmar.rc): every window's.
+// The program's icon in its resources (quolmar.rc).
 constexpr wchar_t ApplicationIcon[] = L"MAINICON";
 
 constexpr int EditInset = 2;  // the skin's frame and padding around an edit, at 96 DPI
@@ -47,6 +45,17 @@ TForm::~TForm()
         DestroyIcon(icon);
 }
 
+HICON TForm::LoadApplicationIcon(int side, UINT flags)
+{
+    return static_cast<HICON>(LoadImageW(Application->Instance(), ApplicationIcon, IMAGE_ICON, side, side, flags));
+}
+
+void TForm::Attach(HWND window)
+{
+    handle_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
 RECT TForm::OpeningFrame(DWORD style, DWORD exStyle, bool menu)
 {
     // The designed place and client size, at the DPI of the monitor it opens on.
@@ -65,53 +74,6 @@ RECT TForm::OpeningFrame(DWORD style, DWORD exStyle, bool menu)
     return {place.x, place.y, place.x + frame.right - frame.left, place.y + frame.bottom - frame.top};
 }
 
-void TForm::Create(DWORD style, DWORD exStyle, HWND owner, HMENU menu)
-{
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = WindowProcedure;
-    windowClass.hInstance = Application->Instance();
-    windowClass.hIcon = LoadIconW(Application->Instance(), ApplicationIcon);
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = window_.name;
-    windowClass.hIconSm = static_cast<HICON>(LoadImageW(Application->Instance(), ApplicationIcon, IMAGE_ICON,
-                                                        GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
-    RegisterClassExW(&windowClass);
-    const RECT frame = OpeningFrame(style, exStyle, menu != nullptr);
-    CreateWindowExW(exStyle, window_.name, window_.caption, style | WS_CLIPCHILDREN, frame.left, frame.top,
-                    frame.right - frame.left, frame.bottom - frame.top, owner, menu, Application->Instance(), this);
-    if (!handle_)
-        return;
-    CreateControls();
-    Finish();
-}
-
-void TForm::CreateDialogBox(DWORD style, DWORD exStyle, HWND owner)
-{
-    dialog_ = true;
-    style_ = style, exStyle_ = exStyle;
-    const std::vector<DWORD> dialog = MakeDialogTemplate(window_, style | WS_CLIPCHILDREN, exStyle, controls_);
-    CreateDialogIndirectParamW(Application->Instance(), reinterpret_cast<const DLGTEMPLATE*>(dialog.data()), owner,
-                               DialogProcedure, reinterpret_cast<LPARAM>(this));
-}
-
-void TForm::PrepareDialogBox()
-{
-    if (prepared_ || !handle_)
-        return;
-    prepared_ = true;
-    // The form places and scales its controls itself, as the other windows do,
-    // also when the window moves to a monitor of another DPI. Windows 10 1703
-    // and later would otherwise rescale the dialog after it.
-    using SetBehavior = BOOL WINAPI(HWND, DIALOG_DPI_CHANGE_BEHAVIORS, DIALOG_DPI_CHANGE_BEHAVIORS);
-    if (auto* setBehavior = SystemFunction<SetBehavior>(L"user32.dll", "SetDialogDpiChangeBehavior"))
-        setBehavior(handle_, DDC_DISABLE_ALL, DDC_DISABLE_ALL);
-    const RECT frame = OpeningFrame(style_, exStyle_, false);
-    SetWindowPos(handle_, nullptr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    Finish();
-}
-
 void TForm::Finish()
 {
     Layout();
@@ -120,62 +82,9 @@ void TForm::Finish()
         if (control->kind == ControlKind::Picture)
             Annotate(Control(*control), {control->accessibleName, control->accessibleDescription, false});
     // The title bar's and the task bar's icons, drawn for this DPI.
-    for (const auto& [which, metric] : {std::pair{ICON_BIG, SM_CXICON}, std::pair{ICON_SMALL, SM_CXSMICON}}) {
-        const int side = GetSystemMetricsForDpi(metric, dpi_);
+    for (const auto& [which, metric] : {std::pair{ICON_BIG, SM_CXICON}, std::pair{ICON_SMALL, SM_CXSMICON}})
         SendMessageW(handle_, WM_SETICON, which,
-                     reinterpret_cast<LPARAM>(LoadImageW(Application->Instance(), ApplicationIcon, IMAGE_ICON, side, side,
-                                                         LR_SHARED)));
-    }
-}
-
-void TForm::Attach(HWND window)
-{
-    handle_ = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-}
-
-LRESULT CALLBACK TForm::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE)
-        static_cast<TForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams)->Attach(window);
-    auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    LRESULT result = 0;
-    if (form && form->Message(message, wParam, lParam, result))
-        return result;
-    return DefWindowProcW(window, message, wParam, lParam);
-}
-
-INT_PTR CALLBACK TForm::DialogProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_INITDIALOG) {
-        reinterpret_cast<TForm*>(lParam)->Attach(window);
-        return TRUE;  // the focus to the first control that takes it
-    }
-    auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    LRESULT result = 0;
-    if (!form || !form->Message(message, wParam, lParam, result))
-        return FALSE;  // the dialog manager's
-    switch (message) {
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORSCROLLBAR:
-    case WM_CTLCOLORSTATIC:
-        return static_cast<INT_PTR>(result);  // these answer directly
-    default:
-        SetWindowLongPtrW(window, DWLP_MSGRESULT, result);
-        return TRUE;
-    }
-}
-
-void TForm::CreateControls()
-{
-    for (const ControlSpec* control : controls_) {
-        const ControlWindow child = WindowFor(*control);
-        CreateWindowExW(0, child.windowClass, child.text.c_str(), child.style, 0, 0, 0, 0, handle_,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(control->id)), Application->Instance(), nullptr);
-    }
+                     reinterpret_cast<LPARAM>(LoadApplicationIcon(GetSystemMetricsForDpi(metric, dpi_), LR_SHARED)));
 }
 
 void TForm::SetControlText(const ControlSpec& control, const std::wstring& text)
@@ -291,21 +200,6 @@ bool TForm::Message(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
     case WM_TIMER:
         Timer(wParam);
         return true;
-    case WM_ACTIVATE:
-        if (dialog_)
-            return false;  // the dialog manager keeps a dialog's focus
-        // The focus goes back where it was, as in a dialog.
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            HWND focus = GetFocus();
-            if (focus && IsChild(handle_, focus))
-                focus_ = focus;
-        } else if (!HIWORD(wParam)) {
-            HWND target = focus_ ? focus_ : GetNextDlgTabItem(handle_, nullptr, FALSE);
-            if (target)
-                SetFocus(target);
-            return true;
-        }
-        return false;
     case WM_DPICHANGED: {
         // Moved to a monitor of another scale: Windows proposes the new frame.
         dpi_ = HIWORD(wParam);

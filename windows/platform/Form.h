@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A window built from its form description (Forms.h): its frame, its controls
-// as child windows of the system's own classes, in the order the form lists
-// them, at the designed places scaled to the monitor's DPI, and the skin.
+// What every window built from its form description (Forms.h) shares, whether
+// a window of its own class (WindowForm.h) or a dialog (DialogForm.h): its
+// controls at the designed places scaled to the monitor's DPI, their font and
+// icons, the skin, and the messages the form answers.
 
 #include <windows.h>
 
@@ -35,15 +36,18 @@ public:
 
 protected:
     TForm(const WindowSpec& window, std::span<const ControlSpec* const> controls);
-    // Makes the window, hidden; called by the form's constructor, once it can
-    // take its messages. A window of a class of its own:
-    void Create(DWORD style, DWORD exStyle, HWND owner, HMENU menu);
-    // or a dialog of the system's dialog class, from a template made from the
-    // form, its controls as the template makes them: placed, scaled and
-    // skinned by PrepareDialogBox, as it is first shown. No one sees a hidden
-    // window, and under Wine each change to one is work for the X server.
-    void CreateDialogBox(DWORD style, DWORD exStyle, HWND owner);
-    void PrepareDialogBox();
+
+    const WindowSpec& Window() const { return window_; }
+    std::span<const ControlSpec* const> Controls() const { return controls_; }
+    // Ties the form to its window, as the window's procedure first hears of it.
+    void Attach(HWND window);
+    // Where the frame opens, at the system's DPI, which becomes the form's.
+    RECT OpeningFrame(DWORD style, DWORD exStyle, bool menu);
+    // Once the controls are made: their places, font and icons, the skin, the
+    // window's icons.
+    void Finish();
+    // The program's icon (quolmar.rc), every window's, drawn at `side` pixels.
+    static HICON LoadApplicationIcon(int side, UINT flags);
 
     virtual void Command(int /*id*/, int /*code*/, HWND /*control*/) {}
     virtual void Notify(const NMHDR& /*header*/) {}
@@ -56,12 +60,6 @@ protected:
     TSkinData skin_;
 
 private:
-    static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    void Attach(HWND window);
-    RECT OpeningFrame(DWORD style, DWORD exStyle, bool menu);  // where the frame opens, at this DPI
-    void CreateControls();
-    void Finish();  // the controls' places, font and icons, the skin, the window's icons
     void Layout();
     std::size_t IndexOf(const ControlSpec& control) const;
     RECT DesignedBox(const ControlSpec& control) const;  // its box in the form, at the current DPI
@@ -71,12 +69,9 @@ private:
     std::span<const ControlSpec* const> controls_;
     std::vector<POINT> positions_;  // each control's place at 96 DPI
     HWND handle_ = nullptr;
-    bool dialog_ = false, prepared_ = false;
-    DWORD style_ = 0, exStyle_ = 0;
     UINT dpi_ = DesignedDpi;
     HFONT font_ = nullptr;
     std::vector<HICON> icons_;
-    HWND focus_ = nullptr;  // the control that had the focus when the form last lost it
 };
 
 }  // namespace quolmar
