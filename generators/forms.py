@@ -5,7 +5,8 @@ generator: the Designer forms (forms/*.ui) and the skin's style sheet.
 A form gives its window (name, caption, designed place, client size, font) and,
 in form order, its controls (class, box, text, visibility, accessible name and
 description, picture, buddy, the form's own extra properties, a colour of its
-own), its tab order and its menus. Standard library only.
+own), its tab order and its menus, and whether it is the main window or a
+dialog. Standard library only.
 """
 import os
 import re
@@ -66,6 +67,12 @@ class Form:
     tabs: list  # control names in tab order
     menus: list
     menubar: str = ""  # the menu bar's name, where the window has one
+    window_class: str = ""  # the Designer class of the window itself
+
+    @property
+    def is_main_window(self):
+        """The program's main window, which the others open over; the others are dialogs."""
+        return self.window_class == "QMainWindow"
 
 
 # The kinds of control that take the focus, and so a place in the tab order.
@@ -142,7 +149,7 @@ def read_form(path):
                 position=(int(position.find("x").text), int(position.find("y").text)), size=(width, height),
                 font_family=font.find("family").text, font_points=int(font.find("pointsize").text),
                 controls=controls, tabs=[t.text for t in root.findall("tabstops/tabstop")], menus=menus,
-                menubar=menubar_name)
+                menubar=menubar_name, window_class=window.get("class"))
 
 
 def read_style_sheet(path):

@@ -11,81 +11,22 @@ programs are built from.
 
 The forms give each window and its controls (texts, boxes, font, tab order,
 menus, pictures' names and descriptions); the skin's style sheet gives the
-colours, gradients and radii, turned into CSS; the icons are drawn from the
-same art as the desktop ones. The page holds everything itself (engine,
-script, style, pictures) and allows nothing else (its Content-Security-Policy).
-The site is the same as separate files for a static web host, with a web app
-manifest and a service worker that keeps it for offline use.
-Standard library only.
+colours, gradients and radii, turned into CSS (web_style.py); the icons are
+drawn from the same art as the desktop ones. This file writes the HTML and the
+page as one file, which holds everything itself (engine, script, style,
+pictures) and allows nothing else (its Content-Security-Policy); web_site.py
+writes the same as a site. Standard library only.
 """
 import argparse
 import base64
 import hashlib
 import html
-import json
-import os
 import re
 
 from draw_icons import ICONS
-from forms import PICTURE_SIDE, label_of, read_form, read_style_sheet, relative, tab_order
-
-# The skin's selectors and the page's elements they dress.
-SELECTORS = {
-    "*": ".form, .form *",
-    "QMainWindow, QDialog": ".form",
-    "QLabel": ".label",
-    "QPushButton": ".form button",
-    "QPushButton:hover": ".form button:hover",
-    "QPushButton:pressed": ".form button:active",
-    "QPushButton:focus": ".form button:focus-visible",
-    "QPushButton:disabled": ".form button:disabled",
-    "QLineEdit": ".form input",
-    "QLineEdit:hover": ".form input:hover",
-    "QLineEdit:focus": ".form input:focus",
-    "QMenuBar": "[role=menubar]",
-    "QMenuBar::item": "[role=menubar] > li > [role=menuitem]",
-    "QMenuBar::item:selected": "[role=menubar] > li > [role=menuitem]:is(:hover, :focus)",
-    "QMenuBar::item:pressed": "[role=menubar] > li > [role=menuitem]:has(+ [role=menu]:not([hidden]))",
-    "QMenu": "[role=menu]",
-    "QMenu::item": "[role=menu] [role=menuitem]",
-    "QMenu::item:selected": "[role=menu] [role=menuitem]:is(:hover, :focus)",
-    "QMenu::separator": None,  # the page's menus have none
-    "QToolTip": ".working",  # the working a tap shows (on hover, the browser's own tooltip)
-}
-
-
-
-def gradient(value):
-    """qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 A, stop: 1 B) as CSS."""
-    match = re.fullmatch(r"qlineargradient\(([^)]*)\)", value)
-    if not match:
-        return value
-    stops = re.findall(r"stop:\s*([\d.]+)\s+(#[0-9a-fA-F]{6})", match.group(1))
-    return "linear-gradient(to bottom, " + ", ".join(f"{c} {float(p) * 100:g}%" for p, c in stops) + ")"
-
-
-def style_sheet(path):
-    rules = []
-    for selector, declarations in read_style_sheet(path).items():
-        if selector not in SELECTORS:
-            raise SystemExit(f"{path}: no page element for '{selector}'")
-        css = SELECTORS[selector]
-        if css is None:
-            continue
-        plain, selection = [], []
-        for key, value in declarations.items():
-            if key.startswith("selection-"):
-                selection.append(f"{key[len('selection-'):]}: {value}")
-            else:
-                plain.append(f"{key}: {gradient(value)}")
-        rules.append(f"{css} {{ {'; '.join(plain)} }}")
-        if selection:
-            rules.append(f"{css}::selection {{ {'; '.join(selection)} }}")
-    return "\n".join(rules)
-
-
-WINDOW_BORDER = 1  # pixels each side of a window
-
+from forms import PICTURE_SIDE, label_of, read_form, relative, tab_order
+from web_site import write_site
+from web_style import WINDOW_BORDER, page_style
 
 def esc(text):
     return html.escape(text, quote=True)
@@ -102,30 +43,8 @@ def access(text):
     return shown, key
 
 
-
-
 def icon(name, factor=1):
     return "data:image/png;base64," + base64.b64encode(ICONS[name](PICTURE_SIDE).png(factor)).decode()
-
-
-def designed(css):
-    """Each length in pixels as designed pixels, which the page's --px sizes."""
-    return re.sub(r"(?<![\w.#-])(\d+(?:\.\d+)?)px\b", r"calc(\1 * var(--px))", css)
-
-
-def box_rules(form):
-    """Each control's designed box, and the window's, as rules: the page's
-    policy allows no style attribute."""
-    width, height = form.size
-    rules = [f"#{form.name} .client {{ width: {width}px; height: {height}px; font-family: '{form.font_family}'; }}"]
-    for z, c in enumerate(form.controls, start=1):  # later controls lie above earlier ones
-        x, y, w, h = c.box
-        if c.kind == "picture":  # the art at its own size, at the box's top left
-            w, h = PICTURE_SIDE, PICTURE_SIDE
-        colour = f" color: {c.colour};" if c.colour else ""
-        rules.append(f'#{form.name} [data-control="{c.name}"] {{ left: {x}px; top: {y}px; width: {w}px; '
-                     f'height: {h}px; z-index: {z};{colour} }}')
-    return "\n".join(rules)
 
 
 def is_result_line(c):
@@ -164,7 +83,7 @@ def control_html(form, c, texts):
         return tag
     if kind == "edit":
         # The main window opens with the focus on its first field, as on the desktop.
-        first = " autofocus" if form.menus and form.tabs[:1] == [c.name] else ""
+        first = " autofocus" if form.is_main_window and tab_order(form)[:1] == [c.name] else ""
         # Its maximum length is the engine's, which the script sets.
         return (f'<input type="text" id="{form.name}-{c.name}" autocomplete="off" '
                 f'spellcheck="false"{first} {common}>')
@@ -212,7 +131,7 @@ def window_html(form, texts):
     # line's description.
     client += "".join(f'\n<div class="working" id="{form.name}-{c.name}-working" aria-hidden="true" hidden></div>'
                       for c in form.controls if is_result_line(c))
-    if form.menus:
+    if form.is_main_window:
         # Its whole width, for fitting it to the screen before any layout.
         return (f'<main class="form" id="{form.name}" aria-labelledby="{form.name}-caption" '
                 f'data-width="{form.size[0] + 2 * WINDOW_BORDER}">\n{titlebar}\n'
@@ -230,15 +149,21 @@ def message_html(caption):
             f'>确定</button></div>\n</dialog>')
 
 
-def page_colour(layout, name):
-    """One of the page's own colours, as its style sheet defines it."""
-    return re.search(rf"{name}:\s*(#[0-9a-fA-F]{{6}})", layout).group(1)
-
-
 def sha256(text):
     return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode()).digest()).decode() + "'"
 
 
+def write_page(path, page, style, script, wasm):
+    """The page as one file: everything inside it, its script and style
+    allowed by hash, nothing else."""
+    policy = (f"default-src 'none'; script-src {sha256(script)} 'wasm-unsafe-eval'; style-src {sha256(style)}; "
+              "img-src data:; base-uri 'none'; form-action 'none'")
+    head = (f'<meta http-equiv="Content-Security-Policy" content="{policy}">\n'
+            f'<link rel="icon" href="{icon("mainicon")}">\n<style>{style}</style>')
+    body_end = (f'<script type="application/wasm-base64" id="engine">{base64.b64encode(wasm).decode()}</script>\n'
+                f'<script>{script}</script>')
+    with open(path, "w", encoding="utf-8", newline="\n") as out:
+        out.write(page(head, body_end))
 
 
 def page_html(head, body_end, main_form, about_form, about_texts, description, sources):
@@ -282,65 +207,17 @@ def main():
     about_texts["home"] = args.home_page
 
     layout = open(args.layout, encoding="utf-8").read()
-    style = ":root { --px: 1px; }" + designed(layout.replace("BORDER", f"{WINDOW_BORDER}px") + style_sheet(args.skin)
-                                              + "\n" + box_rules(main_form) + "\n" + box_rules(about_form) + "\n")
+    style = page_style(layout, args.skin, (main_form, about_form))
     script = open(args.script, encoding="utf-8").read()
     wasm = open(args.engine, "rb").read()
     description = re.search(r"^Comment\[zh_CN\]=(.+)$", open(args.desktop_entry, encoding="utf-8").read(), re.M).group(1)
     sources = ", ".join(relative(p) for p in args.forms + [args.skin, args.layout, args.script, args.desktop_entry])
-    forms = (main_form, about_form, about_texts, description, sources)
 
-    # One file: everything inside it, its script and style allowed by hash.
-    policy = (f"default-src 'none'; script-src {sha256(script)} 'wasm-unsafe-eval'; style-src {sha256(style)}; "
-              "img-src data:; base-uri 'none'; form-action 'none'")
-    head = (f'<meta http-equiv="Content-Security-Policy" content="{policy}">\n'
-            f'<link rel="icon" href="{icon("mainicon")}">\n<style>{style}</style>')
-    body_end = (f'<script type="application/wasm-base64" id="engine">{base64.b64encode(wasm).decode()}</script>\n'
-                f'<script>{script}</script>')
-    with open(args.output, "w", encoding="utf-8", newline="\n") as out:
-        out.write(page_html(head, body_end, *forms))
+    def page(head, body_end):
+        return page_html(head, body_end, main_form, about_form, about_texts, description, sources)
 
-    # The site: the same as separate files, with a web app manifest and a
-    # service worker; its policy allows the site's own files alone. Every file
-    # but the page and the service worker is named by its content, so that a
-    # page, from whichever cache, asks only for its own build's files.
-    os.makedirs(args.site, exist_ok=True)
-    policy = ("default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self' data:; "
-              "connect-src 'self'; manifest-src 'self'; worker-src 'self'; base-uri 'none'; form-action 'none'")
-    named = {}  # a file's plain name to the name its content gives it
-    files = {}
-
-    def add(name, content):
-        stem, extension = os.path.splitext(name)
-        named[name] = f"{stem}.{hashlib.sha256(content).hexdigest()[:12]}{extension}"
-        files[named[name]] = content
-
-    add("icon-192.png", ICONS["mainicon"](PICTURE_SIDE).png(6))
-    add("icon-512.png", ICONS["mainicon"](PICTURE_SIDE).png(16))
-    manifest = {"name": main_form.caption, "short_name": main_form.caption, "start_url": "./", "scope": "./",
-                "display": "standalone", "background_color": page_colour(layout, "--desktop"),
-                "theme_color": page_colour(layout, "--title-bar"), "lang": "zh-CN",
-                "icons": [{"src": named[f"icon-{side}.png"], "sizes": f"{side}x{side}", "type": "image/png"}
-                          for side in (192, 512)]}
-    add("manifest.webmanifest", (json.dumps(manifest, ensure_ascii=False, indent=2) + "\n").encode())
-    add("quolmar.css", style.encode())
-    add("quolmar.js", script.encode())
-    add("engine.wasm", wasm)
-    head = (f'<meta http-equiv="Content-Security-Policy" content="{policy}">\n'
-            f'<link rel="icon" href="{named["icon-192.png"]}">\n<link rel="manifest" href="{named["manifest.webmanifest"]}">\n'
-            f'<link rel="stylesheet" href="{named["quolmar.css"]}">')
-    body_end = f'<script src="{named["quolmar.js"]}" data-engine="{named["engine.wasm"]}"></script>'
-    files["index.html"] = page_html(head, body_end, *forms).encode()
-    version = hashlib.sha256(b"".join(files[name] for name in sorted(files))).hexdigest()[:16]
-    kept = ["./"] + sorted(files)
-    worker = open(args.service_worker, encoding="utf-8").read()
-    files["sw.js"] = (f"// Generated by generators/gen_web_page.py from {relative(args.service_worker)}.\n"
-                      + worker.replace("@VERSION@", version).replace("@FILES@", json.dumps(kept))).encode()
-    for old in os.listdir(args.site):  # a build's files only: none of an earlier one
-        os.remove(os.path.join(args.site, old))
-    for name, content in files.items():
-        with open(os.path.join(args.site, name), "wb") as out:
-            out.write(content)
+    write_page(args.output, page, style, script, wasm)
+    write_site(args.site, page, main_form.caption, layout, style, script, wasm, args.service_worker)
 
 
 if __name__ == "__main__":
