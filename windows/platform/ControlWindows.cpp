@@ -44,6 +44,14 @@ std::wstring ControlText(const ControlSpec& control, const std::wstring& text)
     return control.kind == ControlKind::Link ? L"<a>" + text + L"</a>" : text;
 }
 
+HFONT CreateFormFont(const WindowSpec& window, UINT dpi)
+{
+    // GB2312, so that Windows picks a face that has the hanzi where the form's has none.
+    return CreateFontW(-MulDiv(window.fontPointSize, static_cast<int>(dpi), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+                       FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_SWISS, window.fontFace);
+}
+
 HMENU CreateMenuBar(std::span<const MenuSpec* const> menus)
 {
     HMENU bar = CreateMenu();

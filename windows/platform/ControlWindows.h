@@ -23,6 +23,10 @@ ControlWindow WindowFor(const ControlSpec& control);
 // A control's text as its window takes it: a link's is all link.
 std::wstring ControlText(const ControlSpec& control, const std::wstring& text);
 
+// The form's font ("MS Sans Serif" 8 pt as the form gives it) at this DPI, for
+// every control; the caller deletes it.
+HFONT CreateFormFont(const WindowSpec& window, UINT dpi);
+
 // A menu bar of the form's menus and their commands.
 HMENU CreateMenuBar(std::span<const MenuSpec* const> menus);
 

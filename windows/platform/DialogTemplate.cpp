@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ControlWindows.h"
+#include "Dpi.h"
 
 namespace quolmar {
 
@@ -17,9 +18,7 @@ SIZE BaseUnits(const WindowSpec& window)
 {
     SIZE units{6, 13};  // "MS Sans Serif" 8 pt, where nothing can be measured
     HDC screen = GetDC(nullptr);
-    HFONT font = CreateFontW(-MulDiv(window.fontPointSize, 96, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                             GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                             DEFAULT_PITCH | FF_SWISS, window.fontFace);
+    HFONT font = CreateFormFont(window, DesignedDpi);
     if (screen && font) {
         const HGDIOBJ before = SelectObject(screen, font);
         TEXTMETRICW metrics{};

@@ -120,13 +120,9 @@ void TForm::Layout()
         SetWindowPos(handle_, nullptr, 0, 0, frame.right - frame.left + width - client.right,
                      frame.bottom - frame.top + height - client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 
-    // "MS Sans Serif" 8 pt as the form gives it; GB2312 so that Windows picks a
-    // face that has the hanzi where this one has none.
     if (font_)
         DeleteObject(font_);
-    font_ = CreateFontW(-MulDiv(window_.fontPointSize, static_cast<int>(dpi_), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
-                        FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                        DEFAULT_PITCH | FF_SWISS, window_.fontFace);
+    font_ = CreateFormFont(window_, dpi_);
     for (HICON icon : icons_)
         DestroyIcon(icon);
     icons_.clear();
