@@ -28,6 +28,7 @@ from forms import PICTURE_SIDE, label_of, read_form, relative, tab_order
 from web_site import write_site
 from web_style import WINDOW_BORDER, page_style
 
+
 def esc(text):
     return html.escape(text, quote=True)
 

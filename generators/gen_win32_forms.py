@@ -10,9 +10,8 @@ size) and every control: its kind, box, text, visibility and accessible name
 and description; the menu bar gives its menus and commands. The controls are
 listed in the order Windows is to hold them (sibling_order), which is also the
 order Tab and screen readers follow. The skin's style sheet gives the colours
-the Windows program paints with. Both
-programs so read one description of what they show, through one reader
-(generators/forms.py). Standard library only.
+the Windows program paints with. Both programs so read one description of what
+they show, through one reader (generators/forms.py). Standard library only.
 """
 import argparse
 import re

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The site's service worker, filled in by generators/gen_web_page.py with the
+// The site's service worker, filled in by generators/web_site.py with the
 // build's name and its list of files. It keeps one build's files,
 // fetched past the browser's HTTP cache, so that each visit shows one build
 // whatever a host's caching headers, and the page works offline after its

@@ -16,7 +16,7 @@
 // cache every file for an hour, and the visits that come to see it. What a
 // screen reader is given is read from Chromium's accessibility tree. One line
 // per check and a summary; fails if any check failed.
-import { mkdtempSync, rmSync, realpathSync } from "node:fs";
+import { mkdtempSync, readdirSync, rmSync, realpathSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
@@ -511,7 +511,6 @@ async function visit(browser, origin) {
 // After a deploy, the next visit or the one after shows the new build, whatever
 // the host's caching headers, and no visit asks for files of two builds.
 async function driveUpdate(browser) {
-    const { readdirSync } = await import("node:fs");
     const builds = [site, nextSite].map(folder => new Set(readdirSync(folder)));
     const host = await serve(site, { "Cache-Control": "max-age=3600" });
     const seen = [await visit(browser, host.origin)];
