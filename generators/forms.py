@@ -4,9 +4,8 @@ generator: the Designer forms (forms/*.ui) and the skin's style sheet.
 
 A form gives its window (name, caption, designed place, client size, font) and,
 in form order, its controls (class, box, text, visibility, accessible name and
-description, picture, buddy, the form's own extra properties, a colour of its
-own), its tab order and its menus, and whether it is the main window or a
-dialog. Standard library only.
+description, picture, buddy, the form's own extra properties), its tab order
+and its menus, and whether it is the main window or a dialog. Standard library only.
 """
 import os
 import re
@@ -39,7 +38,6 @@ class Control:
     picture: str  # the icon a picture shows: "heart", "eye", or ""
     buddy: str  # the control a label names, or ""
     extras: dict = field(default_factory=dict)  # the form's own properties, in order
-    colour: str = ""  # "#rrggbb" where its style sheet sets one
 
     @property
     def kind(self):
@@ -128,15 +126,13 @@ def read_form(path):
         if widget.get("class") not in KINDS:
             raise SystemExit(f"{relative(path)}: no shell has a control for {widget.get('class')} ({widget.get('name')})")
         visible = _prop(widget, "visible")
-        colour = re.search(r"color:\s*(#[0-9a-fA-F]{6})", _text(widget, "styleSheet"))
         controls.append(Control(
             name=widget.get("name"), cls=widget.get("class"), box=_rect(widget), text=_text(widget, "text"),
             visible=not (visible is not None and visible.text == "false"),
             accessible_name=_text(widget, "accessibleName"),
             accessible_description=_text(widget, "accessibleDescription"),
             picture=_text(widget, "pixmap").rsplit("/", 1)[-1].split("_")[0], buddy=_text(widget, "buddy"),
-            extras={p.get("name"): p[0].text or "" for p in widget.findall("property[@stdset='0']")},
-            colour=colour.group(1) if colour else ""))
+            extras={p.get("name"): p[0].text or "" for p in widget.findall("property[@stdset='0']")}))
     menus = []
     menubar = window.find("widget[@class='QMenuBar']")
     menubar_name = menubar.get("name") if menubar is not None else ""

@@ -4,14 +4,15 @@
 programs are built from.
 
     generators/gen_web_page.py --forms forms/Unit1.ui forms/Unit2.ui \\
-        --skin resources/skins/Good/skin.qss --engine engine.wasm \\
+        --skin resources/skins/Good/skin.qss --colours resources/skins/colours.txt --engine engine.wasm \\
         --script web/quolmar.js --layout web/page.css --service-worker web/sw.js \\
         --desktop-entry packaging/quolmar.desktop.in \\
         --version 2.0 --home-page https://kelvarun.example --output quolmar.html --site site
 
 The forms give each window and its controls (texts, boxes, font, tab order,
 menus, pictures' names and descriptions); the skin's style sheet gives the
-colours, gradients and radii, turned into CSS (web_style.py); the icons are
+gradients and radii, and its colour table the colours, turned into CSS
+(web_style.py); the icons are
 drawn from the same art as the desktop ones. This file writes the HTML and the
 page as one file, which holds everything itself (engine, script, style,
 pictures) and allows nothing else (its Content-Security-Policy); web_site.py
@@ -26,7 +27,7 @@ import re
 from draw_icons import ICONS
 from forms import PICTURE_SIDE, label_of, read_form, relative, tab_order
 from web_site import write_site
-from web_style import WINDOW_BORDER, page_style
+from web_style import WINDOW_BORDER, coloured_layout, page_style
 
 
 def esc(text):
@@ -191,7 +192,8 @@ def page_html(head, body_end, main_form, about_form, about_texts, description, s
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--forms", nargs=2, required=True, metavar=("MAIN", "ABOUT"))
-    parser.add_argument("--skin", required=True)
+    parser.add_argument("--skin", required=True, help="skin.qss, with contrast.qss beside it")
+    parser.add_argument("--colours", required=True, help="the skin's colour table")
     parser.add_argument("--engine", required=True, help="the engine's .wasm")
     parser.add_argument("--script", required=True)
     parser.add_argument("--layout", required=True, help="the page's own style sheet (web/page.css)")
@@ -208,17 +210,17 @@ def main():
     about_texts["home"] = args.home_page
 
     layout = open(args.layout, encoding="utf-8").read()
-    style = page_style(layout, args.skin, (main_form, about_form))
+    style = page_style(layout, args.skin, args.colours, (main_form, about_form))
     script = open(args.script, encoding="utf-8").read()
     wasm = open(args.engine, "rb").read()
     description = re.search(r"^Comment\[zh_CN\]=(.+)$", open(args.desktop_entry, encoding="utf-8").read(), re.M).group(1)
-    sources = ", ".join(relative(p) for p in args.forms + [args.skin, args.layout, args.script, args.desktop_entry])
+    sources = ", ".join(relative(p) for p in args.forms + [args.skin, args.colours, args.layout, args.script, args.desktop_entry])
 
     def page(head, body_end):
         return page_html(head, body_end, main_form, about_form, about_texts, description, sources)
 
     write_page(args.output, page, style, script, wasm)
-    write_site(args.site, page, main_form.caption, layout, style, script, wasm, args.service_worker)
+    write_site(args.site, page, main_form.caption, coloured_layout(layout, args.colours)[0], style, script, wasm, args.service_worker)
 
 
 if __name__ == "__main__":

@@ -3,20 +3,21 @@
 """Writes the Windows program's window tables from the shared descriptions.
 
     generators/gen_win32_forms.py --forms forms/Unit1.ui forms/Unit2.ui \\
-        --skin resources/skins/Good/skin.qss --output Forms.h
+        --skin resources/skins/Good/skin.qss --colours resources/skins/colours.txt --output Forms.h
 
 Each Designer form gives its window (name, caption, designed place and client
 size) and every control: its kind, box, text, visibility and accessible name
 and description; the menu bar gives its menus and commands. The controls are
 listed in the order Windows is to hold them (sibling_order), which is also the
-order Tab and screen readers follow. The skin's style sheet gives the colours
-the Windows program paints with. Both programs so read one description of what
+order Tab and screen readers follow. The skin's colour table gives the colours
+the Windows program paints with, and its style sheet the radii. Both programs so read one description of what
 they show, through one reader (generators/forms.py). Standard library only.
 """
 import argparse
 import re
 
 from forms import PICTURE_SIDE, label_of, read_form, read_style_sheet, relative, tab_order
+from skin_colours import ROLES, read_colours
 
 
 def control_kind(c):
@@ -27,26 +28,6 @@ def control_kind(c):
 FIRST_CONTROL_ID = 100  # clear of IDOK and IDCANCEL, which the dialog keys send
 FIRST_COMMAND_ID = 200
 
-# The skin's colours: name, selector, property, which colour in the value.
-SKIN_COLOURS = [
-    ("Text", "*", "color", 0),
-    ("WindowTop", "QMainWindow, QDialog", "background", 0),
-    ("WindowBottom", "QMainWindow, QDialog", "background", 1),
-    ("ButtonTop", "QPushButton", "background", 0),
-    ("ButtonBottom", "QPushButton", "background", 1),
-    ("ButtonBorder", "QPushButton", "border", 0),
-    ("ButtonHotTop", "QPushButton:hover", "background", 0),
-    ("ButtonHotBottom", "QPushButton:hover", "background", 1),
-    ("ButtonPressedTop", "QPushButton:pressed", "background", 0),
-    ("ButtonPressedBottom", "QPushButton:pressed", "background", 1),
-    ("ButtonFocusBorder", "QPushButton:focus", "border", 0),
-    ("EditBackground", "QLineEdit", "background", 0),
-    ("EditBorder", "QLineEdit", "border", 0),
-    ("EditFocusBorder", "QLineEdit:focus", "border-color", 0),
-    ("MenuBarBackground", "QMenuBar", "background", 1),
-    ("MenuBackground", "QMenu", "background", 0),
-    ("ToolTipBackground", "QToolTip", "background", 0),
-]
 SKIN_LENGTHS = [  # name, selector, property: a length in pixels
     ("ButtonRadius", "QPushButton", "border-radius"),
     ("EditRadius", "QLineEdit", "border-radius"),
@@ -107,8 +88,6 @@ def form(path, out):
                    f"{cx}, {cy}, {cw}, {ch}, {wide(c.text)}, {'true' if c.visible else 'false'}, "
                    f"{wide(c.accessible_name)}, {wide(c.accessible_description)}, "
                    f"{wide(c.picture)}, {PICTURE_SIDE if c.kind == 'picture' else 0}}};")
-        if c.colour:
-            out.append(f"inline constexpr Colour {c.name}Colour = {colour_literal(c.colour)};")
     out.append("// In the order of the window's child windows: see generators/gen_win32_forms.py.")
     out.append("inline constexpr const ControlSpec* Controls[] = {"
                + ", ".join("&" + n for n in sibling_order(f)) + "};")
@@ -126,20 +105,17 @@ def form(path, out):
     out.append("")
 
 
-def colour_literal(hex_colour):
-    return "Colour{0x%s, 0x%s, 0x%s}" % (hex_colour[1:3], hex_colour[3:5], hex_colour[5:7])
+def colour_literal(hex_colour, role):
+    return "Colour{0x%s, 0x%s, 0x%s, %s}" % (hex_colour[1:3], hex_colour[3:5], hex_colour[5:7], ROLES[role][1])
 
 
-def skin(path, out):
+def skin(path, colours_path, out):
     rules = read_style_sheet(path)
-    out.append(f"// The skin, from {relative(path)}")
+    out.append(f"// The skin, from {relative(path)} and {relative(colours_path)}: each colour, and the")
+    out.append("// system's colour that stands for it under high contrast.")
     out.append("namespace Skin {")
-    for name, selector, key, index in SKIN_COLOURS:
-        value = rules.get(selector, {}).get(key)
-        colours = re.findall(r"#[0-9a-fA-F]{6}", value or "")
-        if len(colours) <= index:
-            raise SystemExit(f"{path}: no colour {index} in '{selector} {{ {key} }}'")
-        out.append(f"inline constexpr Colour {name} = {colour_literal(colours[index])};")
+    for name, (value, role) in read_colours(colours_path).items():
+        out.append(f"inline constexpr Colour {name} = {colour_literal(value, role)};")
     for name, selector, key in SKIN_LENGTHS:
         value = rules.get(selector, {}).get(key, "")
         match = re.fullmatch(r"(\d+)px", value)
@@ -154,9 +130,10 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--forms", nargs="+", required=True)
     parser.add_argument("--skin", required=True)
+    parser.add_argument("--colours", required=True, help="the skin's colour table")
     parser.add_argument("--output", required=True)
     args = parser.parse_args()
-    sources = [relative(p) for p in args.forms + [args.skin]]
+    sources = [relative(p) for p in args.forms + [args.skin, args.colours]]
     out = [
         f"// Generated by generators/gen_win32_forms.py from {', '.join(sources)}; do not edit.",
         "#pragma once",
@@ -168,7 +145,7 @@ def main():
     ]
     for path in args.forms:
         form(path, out)
-    skin(args.skin, out)
+    skin(args.skin, args.colours, out)
     out.append("}  // namespace quolmar")
     with open(args.output, "w", encoding="utf-8", newline="\n") as f:
         f.write("\n".join(out) + "\n")

@@ -20,7 +20,7 @@ POLICY = ("default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src '
 def write_site(folder, page, caption, layout, style, script, wasm, service_worker):
     """Writes the site into `folder`, and nothing else there. `page(head,
     body_end)` makes the page's HTML; `caption` names the app; `layout` (the
-    page's own style sheet) gives its colours; `service_worker` is the path of
+    page's own style sheet, coloured) gives its colours; `service_worker` is the path of
     the worker's template."""
     named = {}  # a file's plain name to the name its content gives it
     files = {}

@@ -1,16 +1,20 @@
 # SPDX-License-Identifier: MIT
 """The page's style: its own layout (web/page.css) and the skin's style sheet
 turned into CSS, with each window's and control's designed box, every length
-in designed pixels. Standard library only."""
+in designed pixels; and the same in the system's colours for forced colours
+and a wish for more contrast. Standard library only."""
+import os
 import re
 
 from forms import PICTURE_SIDE, read_style_sheet
+from skin_colours import QT_ROLES, ROLES, fill, read_colours
 
 # The skin's selectors and the page's elements they dress.
 SELECTORS = {
     "*": ".form, .form *",
     "QMainWindow, QDialog": ".form",
     "QLabel": ".label",
+    "quolmar--TLinkLabel": ".form .link",
     "QPushButton": ".form button",
     "QPushButton:hover": ".form button:hover",
     "QPushButton:pressed": ".form button:active",
@@ -22,7 +26,8 @@ SELECTORS = {
     "QMenuBar": "[role=menubar]",
     "QMenuBar::item": "[role=menubar] > li > [role=menuitem]",
     "QMenuBar::item:selected": "[role=menubar] > li > [role=menuitem]:is(:hover, :focus)",
-    "QMenuBar::item:pressed": "[role=menubar] > li > [role=menuitem]:has(+ [role=menu]:not([hidden]))",
+    # Pressed: its menu open, or the title the keyboard is on (the change a focus must make).
+    "QMenuBar::item:pressed": "[role=menubar] > li > [role=menuitem]:is(:focus-visible, :has(+ [role=menu]:not([hidden])))",
     "QMenu": "[role=menu]",
     "QMenu::item": "[role=menu] [role=menuitem]",
     "QMenu::item:selected": "[role=menu] [role=menuitem]:is(:hover, :focus)",
@@ -31,13 +36,19 @@ SELECTORS = {
 }
 
 
+def css_colours(value):
+    """A palette role (the high-contrast style sheet's) as CSS's system colour."""
+    return re.sub(r"palette\(([\w-]+)\)", lambda m: ROLES[QT_ROLES[m.group(1)]][2], value)
+
+
 def gradient(value):
     """qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 A, stop: 1 B) as CSS."""
-    match = re.fullmatch(r"qlineargradient\(([^)]*)\)", value)
+    match = re.fullmatch(r"qlineargradient\(((?:[^()]|\([^()]*\))*)\)", value)
     if not match:
-        return value
-    stops = re.findall(r"stop:\s*([\d.]+)\s+(#[0-9a-fA-F]{6})", match.group(1))
-    return "linear-gradient(to bottom, " + ", ".join(f"{c} {float(p) * 100:g}%" for p, c in stops) + ")"
+        return css_colours(value)
+    stops = re.findall(r"stop:\s*([\d.]+)\s+(#[0-9a-fA-F]{6}|palette\([\w-]+\))", match.group(1))
+    return ("linear-gradient(to bottom, " + ", ".join(f"{css_colours(c)} {float(p) * 100:g}%" for p, c in stops)
+            + ")")
 
 
 def skin_rules(path):
@@ -51,8 +62,10 @@ def skin_rules(path):
             continue
         plain, selection = [], []
         for key, value in declarations.items():
+            if key == "outline":  # the page rings the focus itself (page.css), as forced colours keep it
+                continue
             if key.startswith("selection-"):
-                selection.append(f"{key[len('selection-'):]}: {value}")
+                selection.append(f"{key[len('selection-'):]}: {css_colours(value)}")
             else:
                 plain.append(f"{key}: {gradient(value)}")
         rules.append(f"{css} {{ {'; '.join(plain)} }}")
@@ -78,19 +91,34 @@ def box_rules(form):
         x, y, w, h = c.box
         if c.kind == "picture":  # the art at its own size, at the box's top left
             w, h = PICTURE_SIDE, PICTURE_SIDE
-        colour = f" color: {c.colour};" if c.colour else ""
-        rules.append(f'#{form.name} [data-control="{c.name}"] {{ left: {x}px; top: {y}px; width: {w}px; '
-                     f'height: {h}px; z-index: {z};{colour} }}')
+        # A link is its text, within its box: the focus rings what is seen,
+        # where a box past the window's edge would lose part of the ring.
+        size = f"max-width: {w}px; max-height: {h}px" if c.kind == "link" else f"width: {w}px; height: {h}px"
+        rules.append(f'#{form.name} [data-control="{c.name}"] {{ left: {x}px; top: {y}px; {size}; z-index: {z}; }}')
     return "\n".join(rules)
 
 
-def page_style(layout, skin, forms):
-    """The whole style sheet: the layout (its text), the skin's (a path), and
-    the forms' boxes."""
-    return ":root { --px: 1px; }" + designed(layout.replace("BORDER", f"{WINDOW_BORDER}px") + skin_rules(skin) + "\n"
-                                             + "".join(box_rules(form) + "\n" for form in forms))
+def coloured_layout(layout, colours_path):
+    """The layout (its text) in the skin's colours, and its first rule, which
+    names them, in the system's colours that stand for them."""
+    colours = read_colours(colours_path)
+    named = re.search(r":root \{(?:[^{}]|\{\w+\})*\}", layout).group(0)
+    return (fill(layout, colours, lambda value, role: value, colours_path),
+            fill(named, colours, lambda value, role: ROLES[role][2], colours_path))
+
+
+def page_style(layout, skin, colours, forms):
+    """The whole style sheet: the layout (its text), the skin's style sheet (a
+    path: skin.qss, and contrast.qss beside it), the skin's colour table (a
+    path), and the forms' boxes."""
+    own, system = coloured_layout(layout, colours)
+    contrast = skin_rules(os.path.join(os.path.dirname(skin), "contrast.qss"))
+    return ":root { --px: 1px; }" + designed(
+        own.replace("BORDER", f"{WINDOW_BORDER}px") + skin_rules(skin) + "\n"
+        + "".join(box_rules(form) + "\n" for form in forms)
+        + f"@media (forced-colors: active), (prefers-contrast: more) {{\n{system}\n{contrast}\n}}\n")
 
 
 def page_colour(layout, name):
-    """One of the page's own colours, as its layout defines it."""
+    """One of the page's own colours, as its coloured layout defines it."""
     return re.search(rf"{name}:\s*(#[0-9a-fA-F]{{6}})", layout).group(1)

@@ -3,14 +3,19 @@
 // The shapes of the window tables that generators/gen_win32_forms.py writes from the
 // shared form descriptions (Forms.h): places and sizes in pixels at 96 DPI.
 
+#include <windows.h>
+
 #include <span>
 
 namespace quolmar {
 
 enum class ControlKind { Label, Link, Picture, Edit, Button, Bevel };
 
+// A colour of the skin, and the system's colour (GetSysColor) that stands for
+// it under high contrast.
 struct Colour {
     unsigned char red, green, blue;
+    int systemColour;
 };
 
 struct WindowSpec {

@@ -29,7 +29,7 @@ TForm2::TForm2(HWND owner) : TDialogForm(Form2::Window, Form2::Controls)
     // The form holds the texts; the facts in them come from the build.
     SetControlText(Form2::Label1, FillIn(Form2::Label1.text, {FromUtf8(ProgramVersion)}));
     SetControlText(Form2::Label3, FillIn(Form2::Label3.text, {FromUtf8(HomePageAddress)}));
-    skin_.SkinLink(Control(Form2::Label3), Form2::Label3Colour);
+    skin_.SkinLink(Control(Form2::Label3));
     MakeWholeBoxTheLink(Control(Form2::Label3));
 }
 

@@ -105,10 +105,9 @@ LRESULT CALLBACK PaintLink(HWND link, UINT message, WPARAM wParam, LPARAM lParam
 
 }  // namespace
 
-void TSkinData::SkinLink(HWND link, Colour colour)
+void TSkinData::SkinLink(HWND link)
 {
     link_ = link;
-    linkColour_ = colour;
     SetWindowSubclass(link, PaintLink, 0, 0);
 }
 
@@ -212,7 +211,7 @@ bool TSkinData::Handle(HWND form, UINT message, WPARAM wParam, LPARAM lParam, LR
         const auto dc = reinterpret_cast<HDC>(wParam);
         const auto control = reinterpret_cast<HWND>(lParam);
         SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, Ref(control == link_ ? linkColour_ : Skin::Text));
+        SetTextColor(dc, Ref(control == link_ ? Skin::Link : Skin::Text));
         result = reinterpret_cast<LRESULT>(BackgroundFor(form, control, dc));
         return backgroundBrush_ != nullptr;
     }

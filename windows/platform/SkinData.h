@@ -33,8 +33,8 @@ public:
 
     static void SkinMenu(HMENU bar);
     static void SkinToolTip(HWND toolTip);
-    // The link control in its own colour, on the window's gradient.
-    void SkinLink(HWND link, Colour colour);
+    // The link control in the skin's link colour, on the window's gradient.
+    void SkinLink(HWND link);
 
 private:
     void DrawButton(HWND form, const DRAWITEMSTRUCT& item) const;
@@ -43,7 +43,6 @@ private:
     HBITMAP background_ = nullptr;
     HBRUSH backgroundBrush_ = nullptr;
     HWND link_ = nullptr;
-    Colour linkColour_{};
 };
 
 }  // namespace quolmar
