@@ -90,21 +90,36 @@ function pressWith(engine) {
 }
 
 // The heart: the engine's rule, on the engine's interval. It starts from where
-// the style sheet puts it, read at its first tick; show() starts it over.
+// the style sheet puts it, read at its first tick; show() starts it over. The
+// clock runs only while the heart is shown and may move: for a user who asks
+// for less motion, the heart stays where it appears (and moves again if they
+// stop asking).
 function moveHeart(engine, image1) {
-    let left = null, ticks = 0;
-    setInterval(() => {
-        if (image1.hidden)
-            return;
+    const lessMotion = matchMedia("(prefers-reduced-motion: reduce)");
+    let left = null, ticks = 0, clock = 0;
+    const tick = () => {
         left = engine.heart_next(left ?? Math.round(parseFloat(getComputedStyle(image1).left) / designedPixels()),
                                  ticks);
         ticks = engine.heart_ticks();
         image1.style.left = `calc(${left} * var(--px))`;
-    }, engine.heart_interval_ms());
+    };
+    const follow = () => {
+        const moving = !image1.hidden && !lessMotion.matches;
+        if (moving && !clock)
+            clock = setInterval(tick, engine.heart_interval_ms());
+        else if (!moving && clock)
+            clock = clearInterval(clock) ?? 0;
+    };
+    lessMotion.addEventListener("change", follow);
     return {
         show() {
             image1.hidden = false;
             ticks = 0;
+            follow();
+        },
+        hide() {
+            image1.hidden = true;
+            follow();
         }
     };
 }
@@ -205,12 +220,12 @@ function showWorkingOnTap(form1, label3) {
 // or as the heart.
 function calculateOnClick({ form1, message, press, heart, working, windows }) {
     const edit1 = controlOf(form1, "Edit1"), edit2 = controlOf(form1, "Edit2");
-    const button1 = controlOf(form1, "Button1"), label3 = controlOf(form1, "Label3"), image1 = controlOf(form1, "Image1");
+    const button1 = controlOf(form1, "Button1"), label3 = controlOf(form1, "Label3");
     const line = label3.firstElementChild;  // the result line's text, which names it
     let presses = 0;  // a later press cancels what an earlier one still has to show
     button1.addEventListener("click", () => {
         const before = line.textContent, pressed = ++presses;
-        image1.hidden = true;
+        heart.hide();
         line.textContent = "";
         label3.removeAttribute("title");
         working.hide();
