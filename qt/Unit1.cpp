@@ -9,6 +9,7 @@
 
 #include "Announcement.h"
 #include "DesignedSize.h"
+#include "DesktopSettings.h"
 #include "FramePlacement.h"
 #include "HeartAnimation.h"
 #include "Press.h"
@@ -97,7 +98,8 @@ void TForm1::SetWorking(const QString& working)
 
 void TForm1::Timer1Timer()
 {
-    if (!ui->Image1->isVisibleTo(this))
+    // For a user who asks the desktop for less motion, the heart stays where it appears.
+    if (!ui->Image1->isVisibleTo(this) || quolmar::TDesktopSettings::Instance().LessMotion())
         return;
     const quolmar::HeartPosition heart = quolmar::NextHeartPosition({ui->Image1->x(), heartTicks_});
     heartTicks_ = heart.ticks;

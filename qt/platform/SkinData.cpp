@@ -2,9 +2,12 @@
 #include "SkinData.h"
 
 #include <QApplication>
+#include <QStyle>
 #include <QFile>
 #include <QMetaEnum>
 #include <QPalette>
+
+#include "DesktopSettings.h"
 
 namespace quolmar {
 
@@ -46,6 +49,25 @@ QPalette ReadPalette(const QString& path, QPalette palette)
     return palette;
 }
 
+// Where the desktop asks for high contrast but gives no palette of its own:
+// white on black, with a yellow link and focus, as high-contrast themes have it.
+QPalette HighContrastPalette()
+{
+    QPalette palette(Qt::white, Qt::black);  // button text, button
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::AlternateBase, QPalette::ToolTipBase})
+        palette.setColor(role, Qt::black);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ToolTipText, QPalette::BrightText})
+        palette.setColor(role, Qt::white);
+    palette.setColor(QPalette::Highlight, Qt::yellow);
+    palette.setColor(QPalette::HighlightedText, Qt::black);
+    palette.setColor(QPalette::Link, Qt::yellow);
+    palette.setColor(QPalette::Mid, Qt::gray);
+    palette.setColor(QPalette::PlaceholderText, Qt::gray);
+    for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, Qt::gray);
+    return palette;
+}
+
 }  // namespace
 
 TSkinData::TSkinData(QWidget* parent) : QWidget(parent)
@@ -71,8 +93,25 @@ void TSkinData::ApplyOnce()
     if (applied_ || !active_ || stream_.isEmpty())
         return;
     applied_ = true;
-    QApplication::setPalette(ReadPalette(stream_ + "/palette.txt", QApplication::palette()));
-    qApp->setStyleSheet(ReadResource(stream_ + "/skin.qss"));
+    Apply();
+    connect(&TDesktopSettings::Instance(), &TDesktopSettings::Changed, this, &TSkinData::Apply);
+}
+
+void TSkinData::Apply()
+{
+    // The palette as the desktop gives it, before any skin: its own where its
+    // platform theme has one (KDE's colour scheme), the style's otherwise.
+    static const QPalette desktop = QApplication::palette();
+    static const bool desktopHasOwn = desktop != QApplication::style()->standardPalette();
+    // High contrast: the skin's style sheet in the desktop's palette, each of
+    // the skin's colours as the role that stands for it (contrast.qss).
+    if (TDesktopSettings::Instance().HighContrast()) {
+        QApplication::setPalette(desktopHasOwn ? desktop : HighContrastPalette());
+        qApp->setStyleSheet(ReadResource(stream_ + "/contrast.qss"));
+    } else {
+        QApplication::setPalette(ReadPalette(stream_ + "/palette.txt", desktop));
+        qApp->setStyleSheet(ReadResource(stream_ + "/skin.qss"));
+    }
 }
 
 }  // namespace quolmar

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The skin component: placed on the main form, it dresses every window of the
-// program in an embedded skin (a Qt style sheet and its palette) once it is active.
+// program in an embedded skin (a Qt style sheet and its palette) once it is
+// active; while the desktop asks for high contrast, in the desktop's colours.
 
 #include <QFlags>
 #include <QString>
@@ -52,12 +53,14 @@ public:
 
     bool Active() const { return active_; }
     void setActive(bool active);
-    // The resource folder holding the skin: skin.qss and palette.txt.
+    // The resource folder holding the skin: skin.qss and palette.txt, and
+    // contrast.qss for high contrast.
     QString SkinStream() const { return stream_; }
     void setSkinStream(const QString& stream);
 
 private:
     void ApplyOnce();
+    void Apply();
 
     bool active_ = false;
     TSkinFormtype formtype_ = sfMainform;
