@@ -12,6 +12,7 @@
 #include "HeartAnimation.h"
 #include "Press.h"
 #include "ShowMessage.h"
+#include "SystemSettings.h"
 #include "Text.h"
 #include "Unit2.h"
 
@@ -71,6 +72,12 @@ HWND TForm1::ToolTip()
         SendMessageW(toolTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
     return toolTip_;
+}
+
+void TForm1::SystemColoursChanged()
+{
+    if (toolTip_)
+        TSkinData::SkinToolTip(toolTip_);
 }
 
 TForm1::~TForm1()
@@ -154,7 +161,9 @@ void TForm1::SetWorking(std::wstring working)
 void TForm1::Timer1Timer()
 {
     HWND image1 = Control(Form1::Image1);
-    if (!(GetWindowLongW(image1, GWL_STYLE) & WS_VISIBLE))  // shown, whether or not the window is
+    // Shown, whether or not the window is; for a user who turned Windows'
+    // animations off, it stays where it appears.
+    if (!(GetWindowLongW(image1, GWL_STYLE) & WS_VISIBLE) || !AnimationsOn())
         return;
     const POINT place = ControlPosition(Form1::Image1);
     const HeartPosition heart = NextHeartPosition({place.x, heartTicks_});

@@ -25,6 +25,7 @@ public:
 protected:
     void Command(int id, int code, HWND control) override;
     void Timer(UINT_PTR id) override;
+    void SystemColoursChanged() override;
     bool Close() override;
 
 private:

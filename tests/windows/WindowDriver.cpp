@@ -18,6 +18,7 @@
 #include "AccessibleNames.h"
 #include "Forms.h"
 #include "Press.h"
+#include "ProcessPatch.h"
 #include "ProgramInfo.h"
 #include "UserInput.h"
 #include "WindowReading.h"
@@ -264,6 +265,43 @@ void CheckTabOrder(const Program& p)
     ok(WaitFor([&] { return Focus(p.form1) == p.button1; }), "Tab: the button");
     PressKey(VK_TAB);
     ok(WaitFor([&] { return Focus(p.form1) == p.edit1; }), "Tab: the first name field again");
+}
+
+COLORREF Painted(Colour colour) { return RGB(colour.red, colour.green, colour.blue); }
+
+// The focus as the eye finds it: each control that takes it changes at least
+// its own perimeter's worth of pixels by 3:1 as the focus comes; and a field's
+// frame is whole after the focus leaves it (别人的姓名:'s box runs a pixel into
+// its field's top line). From the first field, Tab round to it again.
+void CheckFocusSeen(const Program& p)
+{
+    const int margin = Scaled(3, p.dpi);
+    auto shot = [&](HWND control) {
+        Pump(300);
+        return ReadScreen(ScreenBox(control, margin));
+    };
+    const HWND order[] = {p.edit1, p.edit2, p.button1};
+    const char* names[] = {"the first field", "the second field", "the button"};
+    ok(WaitFor([&] { return Focus(p.form1) == p.edit1; }), "the focus on the first field");
+    for (std::size_t i = 0; i < std::size(order); ++i) {
+        const ScreenPixels focused = shot(order[i]);
+        PressKey(VK_TAB);
+        WaitFor([&] { return Focus(p.form1) == order[(i + 1) % std::size(order)]; });
+        const ScreenPixels unfocused = shot(order[i]);
+        const RECT box = ScreenBox(order[i]);
+        const int perimeter = 2 * ((box.right - box.left) + (box.bottom - box.top));
+        const int changed = ChangedPixels(focused, unfocused);
+        ok(changed >= perimeter, "%s: %d pixels change by 3:1 or more with the focus, its perimeter %d", names[i],
+           changed, perimeter);
+        if (order[i] == p.edit2) {  // the frame's top line, now the focus has left
+            const RECT frame = ScreenBox(p.edit2, Scaled(2, p.dpi));
+            const int corner = Scaled(3, p.dpi);
+            const ScreenPixels row = ReadScreen({frame.left + corner, frame.top, frame.right - corner, frame.top + 1});
+            const auto drawn = std::count(row.pixels.begin(), row.pixels.end(), Painted(Skin::EditBorder));
+            ok(drawn == static_cast<long>(row.pixels.size()), "the second field's frame is whole after Tab leaves it: "
+               "%ld of %zu pixels of its top line", static_cast<long>(drawn), row.pixels.size());
+        }
+    }
 }
 
 // Closing a modal window gives the main window back at once, as the user left
@@ -556,6 +594,140 @@ void CheckAboutTwice(const Program& p)
        "the main window is as it was");
 }
 
+// Windows' High Contrast Black colours, as Settings writes them for the
+// programs that start after (HKCU\Control Panel\Colors): a program under Wine
+// reads them as it starts, and keeps them.
+struct SystemColours {
+    const wchar_t* name;
+    const wchar_t* highContrastBlack;
+    std::wstring before;
+};
+SystemColours highContrastColours[] = {
+    {L"Window", L"0 0 0", {}},          {L"WindowText", L"255 255 255", {}}, {L"ButtonFace", L"0 0 0", {}},
+    {L"ButtonText", L"255 255 255", {}}, {L"Hilight", L"26 235 255", {}},     {L"HilightText", L"0 0 0", {}},
+    {L"HotTrackingColor", L"255 255 0", {}}, {L"GrayText", L"63 242 63", {}},
+    {L"Menu", L"0 0 0", {}},            {L"MenuText", L"255 255 255", {}},   {L"MenuBar", L"0 0 0", {}},
+    {L"MenuHilight", L"26 235 255", {}},
+};
+
+void WriteSystemColours(bool highContrast)
+{
+    HKEY colours = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Colors", 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr,
+                        &colours, nullptr) != ERROR_SUCCESS)
+        return;
+    for (SystemColours& colour : highContrastColours) {
+        if (highContrast) {
+            wchar_t value[32] = {};
+            DWORD size = sizeof value - sizeof value[0];
+            if (RegQueryValueExW(colours, colour.name, nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size) ==
+                ERROR_SUCCESS)
+                colour.before = value;
+        }
+        const std::wstring text = highContrast ? colour.highContrastBlack : colour.before;
+        if (text.empty())
+            RegDeleteValueW(colours, colour.name);
+        else
+            RegSetValueExW(colours, colour.name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                           static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
+    }
+    RegCloseKey(colours);
+}
+
+// High contrast turned on while a program runs, as Windows does it: a program
+// started with the High Contrast Black colours, then Windows' answer that high
+// contrast is on and animations off (which Wine cannot give: ProcessPatch.h),
+// and WM_SETTINGCHANGE. Everything the skin paints takes the system's
+// colours, the heart stays where it appears, About too; and when high
+// contrast goes, the skin comes back and the heart creeps again.
+void CheckHighContrast(const Program& p, const wchar_t* path)
+{
+    WriteSystemColours(true);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    std::wstring command = L"\"" + std::wstring(path) + L"\"";
+    PROCESS_INFORMATION started{};
+    const bool began = CreateProcessW(path, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                                      &started);
+    WaitForInputIdle(started.hProcess, 10000);
+    HWND form1 = nullptr;
+    ok(began && WaitFor([&] { return (form1 = FindWindowOf(started.dwProcessId, Form1::Window.name)) != nullptr; }),
+       "high contrast: a program started with the High Contrast Black colours");
+    WriteSystemColours(false);  // the programs after this one start as before
+    if (!form1)
+        return;
+    HWND label1 = GetDlgItem(form1, Form1::Label1.id), edit1 = GetDlgItem(form1, Form1::Edit1.id);
+    HWND edit2 = GetDlgItem(form1, Form1::Edit2.id), button1 = GetDlgItem(form1, Form1::Button1.id);
+    HWND image1 = GetDlgItem(form1, Form1::Image1.id);
+    POINT corner{Scaled(2, p.dpi), Scaled(2, p.dpi)};
+    ClientToScreen(form1, &corner);
+    auto background = [&] { return ReadScreen({corner.x, corner.y, corner.x + 1, corner.y + 1}).pixels[0]; };
+    auto tell = [&] {  // Windows' own words as a setting changes
+        SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0, SMTO_ABORTIFHUNG, 2000, nullptr);
+        Pump(500);
+    };
+    auto heartLeft = [&] { return ClientBox(image1).left; };
+    Pump(500);
+    const COLORREF skin = background();
+    ok(skin != RGB(0, 0, 0), "high contrast not yet on: the skin's own background (%06lx)", skin);
+    SetWindowTextW(edit1, L"Tarvel");
+    SetWindowTextW(edit2, L"Mirenna");
+    Click(button1);
+    WaitFor([&] { return IsWindowVisible(image1); });
+    {
+        AccessibilitySettingsPatch patch(started.hProcess);
+        ok(patch.Applied(), "Windows' answers for high contrast and no animations, given to the program");
+        tell();
+        ok(background() == RGB(0, 0, 0), "high contrast: the window's background is the system's (%06lx)", background());
+        // The label's text against its background: the pixel that differs most.
+        const ScreenPixels label = ReadScreen(ScreenBox(label1));
+        double text = 1;
+        for (COLORREF pixel : label.pixels)
+            text = std::max(text, Contrast(pixel, RGB(0, 0, 0)));
+        ok(text >= 15, "high contrast: 你的姓名: at %.1f:1", text);
+        const ScreenPixels button = ReadScreen(ScreenBox(button1));
+        const auto systemPixels = std::count_if(button.pixels.begin(), button.pixels.end(), [](COLORREF c) {
+            return c == RGB(0, 0, 0) || c == RGB(255, 255, 255) || c == RGB(26, 235, 255);
+        });
+        ok(systemPixels * 10 >= static_cast<long>(button.pixels.size()) * 9,
+           "high contrast: the button in the system's colours (%ld of %zu pixels)", static_cast<long>(systemPixels),
+           button.pixels.size());
+        const ScreenPixels field = ReadScreen(ScreenBox(edit2));
+        ok(field.pixels[field.pixels.size() / 2] == RGB(0, 0, 0), "high contrast: a field's background is the system's");
+        Screenshot(form1, p.shots, L"high-contrast" + p.suffix);
+        const int left = heartLeft();
+        Pump(1500);
+        ok(IsWindowVisible(image1) && heartLeft() == left, "animations off: the heart stays at %d (%d)", left,
+           heartLeft());
+        HWND form2 = nullptr;
+        if (ChooseFromMenu(form1, 'H', 'A',
+                           [&] { return (form2 = FindWindowOf(started.dwProcessId, L"#32770", form1)) != nullptr; })) {
+            Pump(500);
+            const ScreenPixels link = ReadScreen(ScreenBox(GetDlgItem(form2, Form2::Label3.id)));
+            const auto yellow = std::count(link.pixels.begin(), link.pixels.end(), RGB(255, 255, 0));
+            const ScreenPixels notice = ReadScreen(ScreenBox(GetDlgItem(form2, Form2::Label2.id)));
+            ok(yellow > 0 && notice.pixels[0] == RGB(0, 0, 0),
+               "high contrast: About in the system's colours, its link in the link colour (%ld pixels)",
+               static_cast<long>(yellow));
+            Screenshot(form2, p.shots, L"about-high-contrast" + p.suffix);
+            PressKey(VK_RETURN);
+            WaitFor([&] { return !IsWindowVisible(form2); });
+        } else {
+            ok(false, "high contrast: About opens");
+        }
+    }
+    tell();
+    ok(background() == skin, "high contrast off: the skin again (%06lx, %06lx before)", background(), skin);
+    const int left = heartLeft();
+    ok(WaitFor([&] { return heartLeft() != left; }, 2000), "animations on: the heart creeps again");
+    PostMessageW(form1, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(started.hProcess, 5000) != WAIT_OBJECT_0)
+        TerminateProcess(started.hProcess, 1);
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+    SetForegroundWindow(p.form1);
+}
+
 // 退出(&x): the program ends, with status 0.
 void CheckExit(const Program& p)
 {
@@ -605,11 +777,13 @@ int wmain(int argc, wchar_t** argv)
                                          OnWinEvent, p.started.dwProcessId, 0, WINEVENT_OUTOFCONTEXT);
     CheckButtonLightsUp(p);
     CheckTabOrder(p);
+    CheckFocusSeen(p);
     CheckEmptyNameMessages(p);
     CheckVerdicts(p);
     CheckReturnAndSpace(p);
     CheckHeart(p);
     CheckAboutTwice(p);
+    CheckHighContrast(p, argv[1]);
     CheckExit(p);
     UnhookWinEvent(hook);
     std::printf("%d checks, %d failed, at %u DPI\n", successes + failures, failures, p.dpi);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "WindowReading.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <iterator>
 
@@ -93,6 +95,57 @@ void Screenshot(HWND window, const std::wstring& folder, const std::wstring& nam
     DeleteObject(bitmap);
     DeleteDC(dc);
     ReleaseDC(nullptr, screen);
+}
+
+ScreenPixels ReadScreen(RECT box)
+{
+    const int width = box.right - box.left, height = box.bottom - box.top;
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};  // top down
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    BitBlt(dc, 0, 0, width, height, screen, box.left, box.top, SRCCOPY);
+    SelectObject(dc, old);
+    ScreenPixels read{box, {}};
+    const auto* quads = static_cast<const RGBQUAD*>(bits);
+    for (int i = 0; i < width * height; ++i)
+        read.pixels.push_back(RGB(quads[i].rgbRed, quads[i].rgbGreen, quads[i].rgbBlue));
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    return read;
+}
+
+RECT ScreenBox(HWND control, int margin)
+{
+    RECT box;
+    GetWindowRect(control, &box);
+    InflateRect(&box, margin, margin);
+    return box;
+}
+
+double Contrast(COLORREF one, COLORREF other)
+{
+    auto luminance = [](COLORREF c) {
+        auto linear = [](int v) {
+            const double f = v / 255.0;
+            return f <= 0.04045 ? f / 12.92 : std::pow((f + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(GetRValue(c)) + 0.7152 * linear(GetGValue(c)) + 0.0722 * linear(GetBValue(c));
+    };
+    const double a = luminance(one), b = luminance(other);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+int ChangedPixels(const ScreenPixels& one, const ScreenPixels& other, double ratio)
+{
+    int changed = 0;
+    for (std::size_t i = 0; i < one.pixels.size() && i < other.pixels.size(); ++i)
+        changed += Contrast(one.pixels[i], other.pixels[i]) >= ratio;
+    return changed;
 }
 
 }  // namespace driver

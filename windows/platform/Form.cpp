@@ -143,8 +143,40 @@ void TForm::Layout()
         if (control->kind == ControlKind::Button)
             TSkinData::TrackHover(child);
     }
+    GiveWayToEditFrames();
     skin_.Resize(handle_);
     InvalidateRect(handle_, nullptr, TRUE);
+}
+
+void TForm::GiveWayToEditFrames() const
+{
+    // An edit's frame is the form's to draw, round the edit's own window. A
+    // control whose box reaches under a frame (别人的姓名:'s runs a pixel into
+    // its field) would paint its background over that part; it leaves it to
+    // the frame, as the edit lies above it.
+    for (const ControlSpec* control : controls_) {
+        if (control->kind == ControlKind::Edit)
+            continue;
+        const RECT box = ControlBox(*control);
+        HRGN shape = CreateRectRgn(0, 0, box.right - box.left, box.bottom - box.top);
+        bool cut = false;
+        for (const ControlSpec* edit : controls_) {
+            RECT under;
+            const RECT frame = DesignedBox(*edit);
+            if (edit->kind != ControlKind::Edit || !IntersectRect(&under, &box, &frame))
+                continue;
+            OffsetRect(&under, -box.left, -box.top);
+            HRGN part = CreateRectRgnIndirect(&under);
+            CombineRgn(shape, shape, part, RGN_DIFF);
+            DeleteObject(part);
+            cut = true;
+        }
+        if (!cut) {
+            DeleteObject(shape);
+            shape = nullptr;  // its whole box, as a layout at another DPI may have changed
+        }
+        SetWindowRgn(Control(*control), shape, TRUE);  // the window keeps the region
+    }
 }
 
 std::size_t TForm::IndexOf(const ControlSpec& control) const
@@ -205,6 +237,20 @@ bool TForm::Message(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
         Layout();
         return true;
     }
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+    case WM_THEMECHANGED:
+        // High contrast on or off, or the system's colours changed: the skin
+        // and everything it paints, anew; the system's own handling as well.
+        TSkinData::FollowSystem();
+        skin_.Resize(handle_);
+        if (HMENU bar = GetMenu(handle_)) {
+            TSkinData::SkinMenu(bar);
+            DrawMenuBar(handle_);
+        }
+        SystemColoursChanged();
+        RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+        return false;
     case WM_CLOSE:
         return Close();
     default:

@@ -52,6 +52,8 @@ protected:
     virtual void Command(int /*id*/, int /*code*/, HWND /*control*/) {}
     virtual void Notify(const NMHDR& /*header*/) {}
     virtual void Timer(UINT_PTR /*id*/) {}
+    // The system's colours or high contrast changed, and the skin with them.
+    virtual void SystemColoursChanged() {}
     // The close box, Alt+F4: what the system does unless the form says.
     virtual bool Close() { return false; }
     // A message the form answers, with `result`; false leaves it to the system.
@@ -61,6 +63,7 @@ protected:
 
 private:
     void Layout();
+    void GiveWayToEditFrames() const;
     std::size_t IndexOf(const ControlSpec& control) const;
     RECT DesignedBox(const ControlSpec& control) const;  // its box in the form, at the current DPI
     RECT ControlBox(const ControlSpec& control) const;   // where its window goes: inside the skin's frame for an edit

@@ -3,41 +3,47 @@
 
 #include <commctrl.h>
 
+#include <map>
+
 #include "Dpi.h"
 #include "Forms.h"
 #include "SystemLibrary.h"
+#include "SystemSettings.h"
 #include "Text.h"
 
 namespace quolmar {
 
 namespace {
 
+// Under high contrast, each of the skin's colours is the system's colour for its role.
+bool highContrast = HighContrastOn();
+
 COLORREF Ref(Colour colour)
 {
-    return RGB(colour.red, colour.green, colour.blue);
+    return highContrast ? GetSysColor(colour.systemColour) : RGB(colour.red, colour.green, colour.blue);
 }
 
-HBRUSH SolidBrush(Colour colour)
+// A brush of the colour as it is painted now: one per colour, kept for the run
+// (the skin's few, and the system's for them).
+HBRUSH Brush(Colour colour)
 {
-    return CreateSolidBrush(Ref(colour));  // kept for the run: one per colour, few colours
-}
-
-// Under the edits' text and inside their frames alike.
-HBRUSH EditBrush()
-{
-    static const HBRUSH brush = SolidBrush(Skin::EditBackground);
+    static std::map<COLORREF, HBRUSH> brushes;
+    const COLORREF painted = Ref(colour);
+    HBRUSH& brush = brushes[painted];
+    if (!brush)
+        brush = CreateSolidBrush(painted);
     return brush;
 }
 
 // A vertical gradient over `area`, as the style sheet's qlineargradient.
 void FillGradient(HDC dc, RECT area, Colour top, Colour bottom)
 {
-    TRIVERTEX ends[2] = {
-        {area.left, area.top, static_cast<COLOR16>(top.red << 8), static_cast<COLOR16>(top.green << 8),
-         static_cast<COLOR16>(top.blue << 8), 0xFF00},
-        {area.right, area.bottom, static_cast<COLOR16>(bottom.red << 8), static_cast<COLOR16>(bottom.green << 8),
-         static_cast<COLOR16>(bottom.blue << 8), 0xFF00},
+    const COLORREF from = Ref(top), to = Ref(bottom);
+    auto vertex = [](LONG x, LONG y, COLORREF c) {
+        return TRIVERTEX{x, y, static_cast<COLOR16>(GetRValue(c) << 8), static_cast<COLOR16>(GetGValue(c) << 8),
+                         static_cast<COLOR16>(GetBValue(c) << 8), 0xFF00};
     };
+    TRIVERTEX ends[2] = {vertex(area.left, area.top, from), vertex(area.right, area.bottom, to)};
     GRADIENT_RECT rect{0, 1};
     GradientFill(dc, ends, 2, &rect, 1, GRADIENT_FILL_RECT_V);
 }
@@ -158,9 +164,12 @@ HBRUSH TSkinData::BackgroundFor(HWND form, HWND control, HDC dc) const
 
 void TSkinData::PaintEditFrame(HDC dc, RECT box, bool focused, UINT dpi) const
 {
-    HPEN pen = CreatePen(PS_INSIDEFRAME, Scale(1, dpi), Ref(focused ? Skin::EditFocusBorder : Skin::EditBorder));
+    // Focused, the frame takes the whole margin round the edit's text: a
+    // change the eye finds, in the highlight's colour, which high contrast keeps.
+    HPEN pen = CreatePen(PS_INSIDEFRAME, Scale(focused ? 2 : 1, dpi),
+                         Ref(focused ? Skin::EditFocusBorder : Skin::EditBorder));
     HGDIOBJ oldPen = SelectObject(dc, pen);
-    HGDIOBJ oldBrush = SelectObject(dc, EditBrush());
+    HGDIOBJ oldBrush = SelectObject(dc, Brush(Skin::EditBackground));
     const int corner = Scale(2 * Skin::EditRadius, dpi);
     RoundRect(dc, box.left, box.top, box.right, box.bottom, corner, corner);
     SelectObject(dc, oldBrush);
@@ -170,11 +179,10 @@ void TSkinData::PaintEditFrame(HDC dc, RECT box, bool focused, UINT dpi) const
 
 void TSkinData::DrawButton(HWND form, const DRAWITEMSTRUCT& item) const
 {
-    static const HBRUSH border = SolidBrush(Skin::ButtonBorder);
-    static const HBRUSH focusBorder = SolidBrush(Skin::ButtonFocusBorder);
     const UINT dpi = GetDpiForWindow(item.hwndItem);
     const bool pressed = item.itemState & ODS_SELECTED;
-    const bool focused = item.itemState & ODS_FOCUS;
+    // The focus shown once the keyboard is in use, as Windows shows it.
+    const bool focused = (item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT);
     const bool hot = GetPropW(item.hwndItem, HotProperty) != nullptr;
     HDC dc = item.hDC;
     RECT area = item.rcItem;
@@ -186,7 +194,9 @@ void TSkinData::DrawButton(HWND form, const DRAWITEMSTRUCT& item) const
                  pressed ? Skin::ButtonPressedBottom : hot ? Skin::ButtonHotBottom : Skin::ButtonBottom);
     SelectClipRgn(dc, nullptr);
     const int line = Scale(1, dpi);
-    FrameRgn(dc, shape, focused ? focusBorder : border, line, line);
+    // Focused, a border three lines deep in the text's colour.
+    const int border = focused ? 3 * line : line;
+    FrameRgn(dc, shape, Brush(focused ? Skin::ButtonFocusBorder : Skin::ButtonBorder), border, border);
     DeleteObject(shape);
 
     const std::wstring text = WindowText(item.hwndItem);
@@ -218,8 +228,8 @@ bool TSkinData::Handle(HWND form, UINT message, WPARAM wParam, LPARAM lParam, LR
     case WM_CTLCOLOREDIT: {
         const auto dc = reinterpret_cast<HDC>(wParam);
         SetBkColor(dc, Ref(Skin::EditBackground));
-        SetTextColor(dc, Ref(Skin::Text));
-        result = reinterpret_cast<LRESULT>(EditBrush());
+        SetTextColor(dc, Ref(Skin::EditText));
+        result = reinterpret_cast<LRESULT>(Brush(Skin::EditBackground));
         return true;
     }
     case WM_DRAWITEM: {
@@ -237,17 +247,22 @@ bool TSkinData::Handle(HWND form, UINT message, WPARAM wParam, LPARAM lParam, LR
 
 void TSkinData::SkinMenu(HMENU bar)
 {
-    static const HBRUSH barBrush = SolidBrush(Skin::MenuBarBackground);
-    static const HBRUSH menuBrush = SolidBrush(Skin::MenuBackground);
     MENUINFO info{};
     info.cbSize = sizeof info;
     info.fMask = MIM_BACKGROUND;
-    info.hbrBack = menuBrush;
+    info.hbrBack = Brush(Skin::MenuBackground);
     for (int i = 0, count = GetMenuItemCount(bar); i < count; ++i)
         if (HMENU popup = GetSubMenu(bar, i))
             SetMenuInfo(popup, &info);
-    info.hbrBack = barBrush;
+    info.hbrBack = Brush(Skin::MenuBarBackground);
     SetMenuInfo(bar, &info);
+}
+
+bool TSkinData::FollowSystem()
+{
+    const bool was = highContrast;
+    highContrast = HighContrastOn();
+    return highContrast != was;
 }
 
 void TSkinData::SkinToolTip(HWND toolTip)
@@ -257,7 +272,7 @@ void TSkinData::SkinToolTip(HWND toolTip)
     if (auto* setTheme = SystemFunction<SetTheme>(L"uxtheme.dll", "SetWindowTheme"))
         setTheme(toolTip, L"", L"");
     SendMessageW(toolTip, TTM_SETTIPBKCOLOR, Ref(Skin::ToolTipBackground), 0);
-    SendMessageW(toolTip, TTM_SETTIPTEXTCOLOR, Ref(Skin::Text), 0);
+    SendMessageW(toolTip, TTM_SETTIPTEXTCOLOR, Ref(Skin::ToolTipText), 0);
 }
 
 }  // namespace quolmar

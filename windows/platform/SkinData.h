@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The "(Good)" skin on Windows: the colours of the shared style sheet
+// The "(Good)" skin on Windows: the colours of the shared colour table
 // (Forms.h), painted with GDI into the system's own controls: the window's
 // gradient, label and edit colours, owner-drawn buttons, menu and tooltip
-// backgrounds.
+// backgrounds. Under high contrast, each colour is the system's for its role.
 
 #include <windows.h>
 
@@ -32,6 +32,8 @@ public:
     static void TrackHover(HWND button);
 
     static void SkinMenu(HMENU bar);
+    // Reads high contrast anew, as Windows says it changed; true if it did.
+    static bool FollowSystem();
     static void SkinToolTip(HWND toolTip);
     // The link control in the skin's link colour, on the window's gradient.
     void SkinLink(HWND link);
