@@ -18,16 +18,15 @@ SELECTORS = {
     "QPushButton": ".form button",
     "QPushButton:hover": ".form button:hover",
     "QPushButton:pressed": ".form button:active",
-    "QPushButton:focus": ".form button:focus-visible",
+    "QPushButton:focus": None,  # the page rings the focus itself (page.css), as forced colours keep it
     "QPushButton:disabled": ".form button:disabled",
     "QLineEdit": ".form input",
     "QLineEdit:hover": ".form input:hover",
-    "QLineEdit:focus": ".form input:focus",
+    "QLineEdit:focus": None,  # likewise
     "QMenuBar": "[role=menubar]",
     "QMenuBar::item": "[role=menubar] > li > [role=menuitem]",
     "QMenuBar::item:selected": "[role=menubar] > li > [role=menuitem]:is(:hover, :focus)",
-    # Pressed: its menu open, or the title the keyboard is on (the change a focus must make).
-    "QMenuBar::item:pressed": "[role=menubar] > li > [role=menuitem]:is(:focus-visible, :has(+ [role=menu]:not([hidden])))",
+    "QMenuBar::item:pressed": "[role=menubar] > li > [role=menuitem]:has(+ [role=menu]:not([hidden]))",
     "QMenu": "[role=menu]",
     "QMenu::item": "[role=menu] [role=menuitem]",
     "QMenu::item:selected": "[role=menu] [role=menuitem]:is(:hover, :focus)",
@@ -62,8 +61,6 @@ def skin_rules(path):
             continue
         plain, selection = [], []
         for key, value in declarations.items():
-            if key == "outline":  # the page rings the focus itself (page.css), as forced colours keep it
-                continue
             if key.startswith("selection-"):
                 selection.append(f"{key[len('selection-'):]}: {css_colours(value)}")
             else:

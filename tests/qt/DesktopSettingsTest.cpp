@@ -2,55 +2,25 @@
 // The windows as a user with low vision meets them, following what the desktop
 // asks: high contrast from the settings portal (changed while the program runs),
 // from KDE's colour scheme and from GTK's theme; less motion from the portal.
-// Run by tests/qt/desktop-settings on an X display and a session bus of its
-// own, with the test's own settings portal there (settings_portal). Measured
-// from the windows' pixels: a text against what is behind it, a shot with it
-// and one without.
+// And, in the skin, every text legible and the focus seen. Run by
+// tests/qt/desktop-settings on an X display and a session bus of its own, with
+// the test's own settings portal there (settings_portal). Measured from the
+// windows' pixels (Pixels.h).
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <algorithm>
-#include <functional>
-#include <cmath>
 
 #include "DesktopSettings.h"
+#include "Pixels.h"
 #include "ProgramWindows.h"
 
 namespace {
-
-double Luminance(QColor colour)
-{
-    auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
-}
-
-double Contrast(QColor one, QColor other)
-{
-    const double a = Luminance(one), b = Luminance(other);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
-
-// The text of a label or a button against what is behind its glyphs: the
-// pixel that differs most between a shot of the window where it is, with the
-// text and without.
-double TextContrast(QWidget* widget, const std::function<void(const QString&)>& setText, const QString& text)
-{
-    QWidget* window = widget->window();
-    const QRect box(widget->mapTo(window, QPoint()), widget->size());
-    const QImage with = window->grab(box).toImage();
-    setText(QString());
-    const QImage without = window->grab(box).toImage();
-    setText(text);
-    double best = 1;
-    for (int y = 0; y < with.height(); ++y)
-        for (int x = 0; x < with.width(); ++x)
-            best = std::max(best, Contrast(with.pixelColor(x, y), without.pixelColor(x, y)));
-    return best;
-}
 
 // Changes a setting on the test's portal, as the desktop does while the
 // program runs. Its news may arrive while the call waits for its answer.
@@ -99,6 +69,69 @@ class DesktopSettingsTest : public QObject, ProgramWindows {
 private slots:
     void init() { QVERIFY(CreateWindows()); }
     void cleanup() { DestroyWindows(); }
+
+    // Every text at least 4.5:1 against what is behind it: opened, a verdict,
+    // the menu bar, About.
+    void textsLegible()
+    {
+        auto check = [](QWidget* widget, const std::function<void(const QString&)>& setText, const QString& text,
+                        const char* what) {
+            const double ratio = TextContrast(widget, setText, text);
+            qInfo("%s: %.2f:1", what, ratio);
+            QVERIFY2(ratio >= 4.5, what);
+        };
+        auto labelText = [&](const char* name, const char* what) {
+            auto* label = form1->findChild<QLabel*>(name);
+            check(label, [&](const QString& t) { label->setText(t); }, label->text(), what);
+        };
+        labelText("Label1", "你的姓名:");
+        labelText("Label2", "别人的姓名:");
+        labelText("Label3", "the result line's prompt");
+        auto* button1 = form1->findChild<QPushButton*>("Button1");
+        check(button1, [&](const QString& t) { button1->setText(t); }, button1->text(), "the button");
+        form1->findChild<QLineEdit*>("Edit1")->setText("张三");
+        form1->findChild<QLineEdit*>("Edit2")->setText("李四");
+        form1->Button1Click();
+        labelText("Label3", "a verdict");
+        for (QAction* menu : form1->menuBar()->actions()) {
+            const QString title = menu->text();
+            check(form1->menuBar(), [&](const QString& t) { menu->setText(t.isEmpty() ? QString(" ") : t); }, title,
+                  "a menu's title");
+        }
+        auto* about = form2.get();
+        about->show();
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        for (const char* name : {"Label1", "Label2", "Label3"}) {
+            auto* label = about->findChild<QLabel*>(name);
+            check(label, [&](const QString& t) { label->setText(t); }, label->text(), name);
+        }
+        about->hide();
+    }
+
+    // The focus on each control the keyboard reaches, from the first field:
+    // at least its perimeter's worth of pixels (inside its border) changes by
+    // 3:1 as it comes.
+    void focusSeen()
+    {
+        form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form1.get()));
+        QWidget* order[] = {form1->findChild<QLineEdit*>("Edit1"), form1->findChild<QLineEdit*>("Edit2"),
+                            form1->findChild<QPushButton*>("Button1")};
+        order[0]->setFocus(Qt::TabFocusReason);
+        for (std::size_t i = 0; i < std::size(order); ++i) {
+            QTRY_VERIFY(order[i]->hasFocus());
+            const QImage focused = WindowShot(order[i], 3);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTRY_VERIFY(!order[i]->hasFocus());
+            const QImage unfocused = WindowShot(order[i], 3);
+            const int changed = ChangedPixels(focused, unfocused);
+            // Inside its 1 px border, whose colour against the window's is the field's own.
+            const int perimeter = 2 * (order[i]->width() - 2 + order[i]->height() - 2);
+            qInfo("%s: %d pixels change by 3:1 or more with the focus, its perimeter %d",
+                  qPrintable(order[i]->objectName()), changed, perimeter);
+            QVERIFY(changed >= perimeter);
+        }
+    }
 
     // The portal starts with contrast 0, and then asks for high contrast and
     // back: the windows follow, the skin yielding to the desktop's colours (no
