@@ -75,7 +75,9 @@ WINDOW_BORDER = 1  # pixels each side of a window
 
 
 def designed(css):
-    """Each length in pixels as designed pixels, which the page's --px sizes."""
+    """Each length in pixels as designed pixels, which the page's --px sizes;
+    a font's size in its own unit, --fpx, which larger text leaves as it is."""
+    css = re.sub(r"(font-size:\s*)(\d+(?:\.\d+)?)px\b", r"\1calc(\2 * var(--fpx))", css)
     return re.sub(r"(?<![\w.#-])(\d+(?:\.\d+)?)px\b", r"calc(\1 * var(--px))", css)
 
 
@@ -110,7 +112,7 @@ def page_style(layout, skin, colours, forms):
     path), and the forms' boxes."""
     own, system = coloured_layout(layout, colours)
     contrast = skin_rules(os.path.join(os.path.dirname(skin), "contrast.qss"))
-    return ":root { --px: 1px; }" + designed(
+    return ":root { --px: 1px; --fpx: 1px; }" + designed(
         own.replace("BORDER", f"{WINDOW_BORDER}px") + skin_rules(skin) + "\n"
         + "".join(box_rules(form) + "\n" for form in forms)
         + f"@media (forced-colors: active), (prefers-contrast: more) {{\n{system}\n{contrast}\n}}\n")

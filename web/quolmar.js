@@ -17,25 +17,96 @@ const afterTwoFrames = run => requestAnimationFrame(() => requestAnimationFrame(
 // The neighbour of items[index], step places on, going round at either end.
 const wrappedStep = (items, index, step) => items[(index + step + items.length) % items.length];
 
+// How much larger than its box a window's largest text is (1 where all fit):
+// each control's and title bar's text, and a field's text as tall as a
+// label's. A window that is not open has nothing to measure (null).
+function textOverflow(form) {
+    if (!form.checkVisibility())
+        return null;
+    const range = document.createRange();
+    let need = 1, tallest = 0;
+    const fit = (box, text, width, height) => {
+        need = Math.max(need, text.width / width, text.height / height);
+        tallest = Math.max(tallest, text.height);
+    };
+    // The room inside a box's border and padding, to the fraction of a pixel.
+    const room = box => {
+        const style = getComputedStyle(box), outer = box.getBoundingClientRect();
+        const edge = side => parseFloat(style[`border${side}Width`]) + parseFloat(style[`padding${side}`]);
+        return [outer.width - edge("Left") - edge("Right"), outer.height - edge("Top") - edge("Bottom")];
+    };
+    for (const box of form.querySelectorAll("[data-control], .titlebar, .message p")) {
+        if (!box.firstChild || box.matches("input, img, [role=menubar], [role=menubar] *") || !box.checkVisibility())
+            continue;
+        range.selectNodeContents(box);
+        fit(box, range.getBoundingClientRect(), ...room(box));
+    }
+    for (const field of form.querySelectorAll("input"))
+        need = Math.max(need, tallest / room(field)[1]);
+    return need;
+}
+
 // Each designed pixel a square of whole device pixels: the device pixel ratio
-// rounded up, as on the desktop, but never wider than the screen; on a phone
-// held upright (a touch screen in portrait), as many as its width allows, the
-// window centred. Set in the frame before the first paint, where the layout
-// that reading the screen's width asks for is done anyway, not while the page
-// loads.
+// rounded up, as on the desktop, but never wider than the screen; on a touch
+// screen (a phone, either way up), as many as the screen allows, the window
+// centred. Text larger than designed (a minimum font size, text-only zoom,
+// wider spacing) grows the boxes with it, by whole device pixels again, until
+// every text fits; at the default size nothing grows. Fonts take their own
+// unit (--fpx), which the growth leaves alone. Set in the frame before the
+// first paint, where the layout that reading the screen's width asks for is
+// done anyway, not while the page loads; measured again as a window opens, a
+// verdict shows, or the text's own size changes.
 function scaleToScreen(form1) {
+    const root = document.documentElement;
+    const needs = new Map();  // each window's text against its boxes, at the screen's own scale
+    let screenFactor = 1;
+    const set = (name, value) => root.style.getPropertyValue(name) !== value && root.style.setProperty(name, value);
+    const grow = () => {
+        const ratio = window.devicePixelRatio, before = designedPixels();
+        for (const form of document.querySelectorAll(".form")) {
+            const need = textOverflow(form);
+            if (need !== null)  // as it would be at the screen's scale, where the boxes are smaller
+                needs.set(form.id, need * before * ratio / screenFactor);
+        }
+        // A hundredth over is the fractions of a pixel of text's own measure.
+        const growth = Math.max(1, ...needs.values());
+        set("--px", `${Math.max(1, Math.ceil(screenFactor * (growth > 1.01 ? growth : 1) - 0.01)) / ratio}px`);
+    };
     const scale = () => {
         const ratio = window.devicePixelRatio, width = Number(form1.dataset.width);
-        const room = Math.max(1, Math.floor((document.documentElement.clientWidth - 16) * ratio / width));
-        const phone = matchMedia("(pointer: coarse) and (orientation: portrait)").matches;
-        const factor = phone ? room : Math.min(Math.max(1, Math.ceil(ratio - 0.001)), room);
-        const value = `${factor / ratio}px`, root = document.documentElement;
-        if (root.style.getPropertyValue("--px") !== value)
-            root.style.setProperty("--px", value);
+        const height = form1.getBoundingClientRect().height / designedPixels();
+        const across = (root.clientWidth - 16) * ratio / width, down = (root.clientHeight - 16) * ratio / height;
+        // A phone: a touch screen upright, or sideways and no taller than a
+        // phone's width (a touch screen of a tablet or a laptop lying
+        // sideways is a desktop's).
+        const phone = matchMedia("(pointer: coarse) and (orientation: portrait), "
+                                 + "(pointer: coarse) and (max-height: 480px)").matches;
+        // Sideways, the screen's height is the room; upright, its width (which
+        // a keyboard coming up leaves as it is).
+        const sideways = phone && matchMedia("(orientation: landscape)").matches;
+        const room = Math.max(1, Math.floor(sideways ? Math.min(across, down) : across));
+        screenFactor = phone ? room : Math.min(Math.max(1, Math.ceil(ratio - 0.001)), room);
+        set("--fpx", `${screenFactor / ratio}px`);
+        set("--px", `${screenFactor / ratio}px`);
         root.classList.toggle("phone", phone);
+        grow();
     };
     window.addEventListener("resize", scale);
     requestAnimationFrame(scale);
+    // The text's own size: a probe that takes it, as text spacing or a font changes.
+    const probe = document.createElement("span");
+    probe.className = "text-probe";
+    probe.setAttribute("aria-hidden", "true");
+    probe.textContent = "你的姓名: Quolmar";
+    form1.querySelector(".client").append(probe);
+    let probed = null;
+    new ResizeObserver(([entry]) => {
+        const size = `${entry.contentRect.width}x${entry.contentRect.height}`;
+        if (probed !== null && size !== probed)
+            grow();
+        probed = size;
+    }).observe(probe);
+    return { grow };
 }
 
 // The engine: inside the one-file page, or beside the site's. It is made once
@@ -133,13 +204,14 @@ function moveHeart(engine, image1) {
 // button" and "the empty-name message, its text once"). The style sheet puts a backdrop
 // under it; nothing in the main window takes a key, a click or the focus (as
 // a screen reader's browse mode can give it) while it is open.
-function holdWindowsOnTop(dialogs) {
+function holdWindowsOnTop(dialogs, opened) {
     const windowOnTop = () => document.querySelector("dialog.form[open]:not(.closing)");
     const stopsOf = dialog => [...dialog.querySelectorAll("a[href], button")];  // its controls, in Tab order
     const openWindow = (dialog, returnFocus = document.activeElement) => {
         dialog.classList.remove("closing");
         dialog.returnFocus = returnFocus;
         dialog.show();
+        opened();
     };
     // The focus goes back before the window goes, which stays a moment
     // unseen: a screen reader told the focus moved while the window it left
@@ -218,7 +290,7 @@ function showWorkingOnTap(form1, label3) {
 
 // The button: the press, and what it shows on the result line, as a message,
 // or as the heart.
-function calculateOnClick({ form1, message, press, heart, working, windows }) {
+function calculateOnClick({ form1, message, press, heart, working, windows, grow }) {
     const edit1 = controlOf(form1, "Edit1"), edit2 = controlOf(form1, "Edit2");
     const button1 = controlOf(form1, "Button1"), label3 = controlOf(form1, "Label3");
     const line = label3.firstElementChild;  // the result line's text, which names it
@@ -243,6 +315,7 @@ function calculateOnClick({ form1, message, press, heart, working, windows }) {
         // (WebPageSpeechIn*: "NAME and NAME, KEY on Quolmar" for each verdict.)
         const show = () => {
             line.textContent = shown.text;
+            requestAnimationFrame(grow);  // a verdict longer than the line has room for
             if (shown.working)
                 label3.title = shown.working;
             if (shown.showsHeart)
@@ -362,7 +435,7 @@ function warmUpWhenIdle(engine, press) {
 
 (async () => {
     const form1 = document.getElementById("Form1");
-    scaleToScreen(form1);
+    const scaler = scaleToScreen(form1);
     const engine = await loadEngine();
 
     const form2 = document.getElementById("Form2");
@@ -373,11 +446,11 @@ function warmUpWhenIdle(engine, press) {
 
     const press = pressWith(engine);
     const heart = moveHeart(engine, controlOf(form1, "Image1"));
-    const windows = holdWindowsOnTop([form2, message]);
+    const windows = holdWindowsOnTop([form2, message], scaler.grow);
     controlOf(message, "OK").addEventListener("click", () => windows.closeWindow(message));
     controlOf(form2, "Button1").addEventListener("click", () => windows.closeWindow(form2));
     const working = showWorkingOnTap(form1, controlOf(form1, "Label3"));
-    calculateOnClick({ form1, message, press, heart, working, windows });
+    calculateOnClick({ form1, message, press, heart, working, windows, grow: scaler.grow });
     // 退出: the window goes, and the tab closes where the browser lets it.
     const exitProgram = () => {
         form1.hidden = true;

@@ -10,8 +10,12 @@
 // and an unfocused shot (WCAG 2.4.13: 3:1 over at least a 2 px perimeter);
 // the same with the system's colours forced on the page; and the heart, which
 // stays where it appears for a user who asks for less motion, and no clock
-// that runs while it is hidden. One line per check and a summary.
-import { mkdtempSync, realpathSync, rmSync } from "node:fs";
+// that runs while it is hidden. Larger text (a minimum font size of 22 px,
+// WCAG 1.4.12's text spacing): no text cut and none over another, in every
+// window. A phone held sideways: the window
+// centred, within the screen, its text no smaller than 12.7 px. One line per
+// check and a summary.
+import { mkdirSync, mkdtempSync, realpathSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
@@ -51,6 +55,9 @@ try {
         }
     }
     await checkMotion(work);
+    await checkLargerText(work);
+    if (chromium)
+        await checkPhoneSideways(work);
 } finally {
     rmSync(work, { recursive: true, force: true });
 }
@@ -254,5 +261,124 @@ async function checkMotion(folder) {
         } finally {
             await browser.close();
         }
+    }
+}
+
+// Every text of the window `id` (which is open) whole inside its box and its
+// window, and over no other: the problems, and how many texts were looked at.
+function textsFit(page, id) {
+    return page.evaluate(id => {
+        const form = document.getElementById(id), range = document.createRange(), problems = [], texts = [];
+        const inside = (inner, outer) => inner.left >= outer.left - 0.5 && inner.right <= outer.right + 0.5
+            && inner.top >= outer.top - 0.5 && inner.bottom <= outer.bottom + 0.5;
+        const client = (form.querySelector(".client") ?? form).getBoundingClientRect();
+        for (const box of form.querySelectorAll("[data-control], .titlebar > span, .message p")) {
+            if (!box.firstChild || box.matches("img, ul, [role=menubar] *") || !box.checkVisibility())
+                continue;
+            range.selectNodeContents(box);
+            const text = range.getBoundingClientRect(), name = box.dataset.control ?? box.className ?? box.tagName;
+            if (!inside(text, box.getBoundingClientRect()))
+                problems.push(`${name} cut by its box`);
+            else if (box.closest(".client") && !inside(text, client))
+                problems.push(`${name} cut by the window`);
+            for (const [other, rect] of texts)
+                if (text.left < rect.right - 0.5 && rect.left < text.right - 0.5 && text.top < rect.bottom - 0.5
+                    && rect.top < text.bottom - 0.5)
+                    problems.push(`${name} over ${other}`);
+            texts.push([name, text]);
+        }
+        return { problems, count: texts.length };
+    }, id);
+}
+
+// WCAG 1.4.12's text spacing, as a reader's style sheet sets it.
+function textSpacing() {
+    const sheet = new CSSStyleSheet();
+    sheet.replaceSync("* { line-height: 1.5 !important; letter-spacing: 0.12em !important; "
+                      + "word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }");
+    document.adoptedStyleSheets = [...document.adoptedStyleSheets, sheet];
+}
+
+async function checkLargerText(folder) {
+    const cases = chromium
+        ? [["a minimum font size of 22 px", { webkit: { webprefs: { minimum_font_size: 22 } } }, {}],
+           ["text spacing", null, {}, textSpacing]]
+        : [["a minimum font size of 22 px", null, { "font.minimum-size.zh-CN": 22 }],
+           ["text spacing", null, {}, textSpacing]];
+    for (const [what, chromiumPrefs, firefoxPrefs, styleSheet] of cases) {
+        const profile = join(folder, what.replace(/\W+/g, "-"));
+        if (chromiumPrefs) {  // a profile's own preferences, as chrome://settings/fonts writes them
+            mkdirSync(join(profile, "Default"), { recursive: true });
+            writeFileSync(join(profile, "Default", "Preferences"), JSON.stringify(chromiumPrefs));
+        }
+        const browser = await launch(which, profile, { extraPrefsFirefox: firefoxPrefs,
+                                                       defaultViewport: { width: 1024, height: 768 } });
+        try {
+            const page = await open(browser, []);
+            if (styleSheet)
+                await page.evaluate(styleSheet);
+            const settle = () => page.evaluate(() => new Promise(done => requestAnimationFrame(() => requestAnimationFrame(done))));
+            await settle();
+            // The text is as the reader asked: 22 px, or spaced.
+            const asked = await page.$eval(control("Form1", "Label1"), e => {
+                const style = getComputedStyle(e), range = document.createRange();
+                range.selectNodeContents(e);
+                return { height: range.getBoundingClientRect().height, spacing: parseFloat(style.letterSpacing) || 0 };
+            });
+            ok(styleSheet ? asked.spacing > 1 : asked.height >= 22, `${what}: taken by the browser `
+               + `(你的姓名: ${asked.height.toFixed(1)} px high, letters ${asked.spacing.toFixed(2)} px apart)`);
+            const report = async (id, window) => {
+                await settle();
+                const { problems, count } = await textsFit(page, id);
+                const grown = await page.evaluate(() => getComputedStyle(document.documentElement).getPropertyValue("--px"));
+                ok(count > 0 && !problems.length, `${what}: ${window}, ${count} texts, each whole and apart `
+                   + `(a designed pixel ${grown})${problems.length ? `: ${problems.join(", ")}` : ""}`);
+            };
+            await report("Form1", "the main window");
+            await page.type(control("Form1", "Edit1"), "张三");
+            await page.type(control("Form1", "Edit2"), "李四");
+            await page.click(control("Form1", "Button1"));
+            await report("Form1", "a verdict");
+            await page.focus(control("Form1", "Edit1"));
+            await page.keyboard.down("Alt");
+            await page.keyboard.press("h");
+            await page.keyboard.up("Alt");
+            await page.keyboard.press("a");
+            await page.waitForSelector("#Form2[open]:not(.closing)");
+            await report("Form2", "About");
+            await page.keyboard.press("Enter");
+            await page.waitForSelector("#Form2:not([open])");
+            await page.$$eval("#Form1 input", fields => fields.forEach(f => { f.value = ""; }));
+            await page.click(control("Form1", "Button1"));
+            await page.waitForSelector("#Message[open]:not(.closing)");
+            await report("Message", "the message");
+        } finally {
+            await browser.close();
+        }
+    }
+}
+
+// A phone held sideways: 740 x 360 at 3, by touch.
+async function checkPhoneSideways(folder) {
+    const browser = await launch(which, join(folder, "sideways"), { touch: true });
+    try {
+        const page = await browser.newPage();
+        await page.setViewport({ width: 740, height: 360, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+        await page.goto(pageUrl);
+        await page.waitForFunction(() => document.body.dataset.ready === "true", { timeout: 5000 });
+        await page.evaluate(() => new Promise(done => requestAnimationFrame(() => requestAnimationFrame(done))));
+        const { left, right, bottom, height, across, smallest } = await page.evaluate(() => {
+            const window = document.getElementById("Form1").getBoundingClientRect();
+            const texts = [...document.querySelectorAll("#Form1 *")].filter(e => e.checkVisibility()
+                && [...e.childNodes].some(n => n.nodeType === Node.TEXT_NODE && n.textContent.trim()));
+            return { left: window.left, right: document.documentElement.clientWidth - window.right, bottom: window.bottom,
+                     height: innerHeight, across: document.documentElement.scrollWidth <= innerWidth,
+                     smallest: Math.min(...texts.map(e => parseFloat(getComputedStyle(e).fontSize))) };
+        });
+        ok(Math.abs(left - right) <= 1 && bottom <= height && across && smallest >= 12.7,
+           `a phone held sideways: the window centred (${left.toFixed(1)} and ${right.toFixed(1)} px each side), `
+           + `within the screen (${bottom.toFixed(1)} of ${height} px), its smallest text ${smallest.toFixed(1)} px`);
+    } finally {
+        await browser.close();
     }
 }
