@@ -113,8 +113,9 @@ private slots:
     // 3:1 as it comes.
     void focusSeen()
     {
-        form1->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form1.get()));
+        form1->activateWindow();  // on Wayland, the compositor's to give, as it does to a new window
+        if (QGuiApplication::platformName() != "wayland")
+            QVERIFY(QTest::qWaitForWindowActive(form1.get()));
         QWidget* order[] = {form1->findChild<QLineEdit*>("Edit1"), form1->findChild<QLineEdit*>("Edit2"),
                             form1->findChild<QPushButton*>("Button1")};
         order[0]->setFocus(Qt::TabFocusReason);
