@@ -5,7 +5,8 @@
 //     node tests/web/legibility-test.mjs chromium|firefox PAGE.html
 //
 // Every text against what is behind its glyphs (WCAG 1.4.3: 4.5:1), in every
-// state: opened, a verdict, each menu open, About, the message, a selection;
+// state: opened, a verdict, the working, each menu open, About, the message,
+// a selection;
 // the focus on every control that takes it, as the change between a focused
 // and an unfocused shot (WCAG 2.4.13: 3:1 over at least a 2 px perimeter);
 // the same with the system's colours forced on the page; and the heart, which
@@ -45,7 +46,7 @@ const work = mkdtempSync(join(tmpdir(), "legibility-"));
 try {
     for (const [mode, { prefs, media, texts }] of Object.entries(modes)) {
         const browser = await launch(which, join(work, mode), { extraPrefsFirefox: prefs,
-                                                               defaultViewport: { width: 640, height: 400 } });
+                                                               defaultViewport: { width: 640, height: 600, hasTouch: true } });
         try {
             if (texts)
                 await checkTexts(await open(browser, media), mode);
@@ -141,6 +142,13 @@ async function checkTexts(page, mode) {
     await sleep(100);
     await checkText(page, "#Form1-Label3-text", `${mode}, a verdict`);
     await checkSelection(page, control("Form1", "Edit1"), "张三", `${mode}, a selection in a field`);
+    if (chromium) {  // the working, as a tap on the result line shows it
+        const line = await (await page.$(control("Form1", "Label3"))).boundingBox();
+        await page.touchscreen.tap(line.x + line.width / 2, line.y + line.height / 2);
+        await page.waitForSelector("#Form1-Label3-working:not([hidden])");
+        await checkText(page, "#Form1-Label3-working", `${mode}, the working a tap shows`);
+        await page.mouse.click(2, 2);
+    }
 
     // Each menu open, its title and its focused command.
     await page.focus(control("Form1", "Edit2"));
