@@ -151,6 +151,18 @@ def message_html(caption):
             f'>确定</button></div>\n</dialog>')
 
 
+# What a tab says when 退出 has ended the program and the browser keeps the
+# tab (a script may close only a tab a script opened), and its way back.
+CLOSED_TEXT = "Quolmar器 已退出，可以关闭此标签页了。"
+REOPEN_TEXT = "重新打开"
+
+
+def closed_html():
+    # The focus goes to the button, which a screen reader says with the text.
+    return (f'<section id="Closed" class="closed" hidden>\n<p id="Closed-text">{esc(CLOSED_TEXT)}</p>\n'
+            f'<button type="button" aria-describedby="Closed-text">{esc(REOPEN_TEXT)}</button>\n</section>')
+
+
 def sha256(text):
     return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode()).digest()).decode() + "'"
 
@@ -183,6 +195,7 @@ def page_html(head, body_end, main_form, about_form, about_texts, description, s
 {window_html(main_form, {})}
 {window_html(about_form, about_texts)}
 {message_html(main_form.caption)}
+{closed_html()}
 {body_end}
 </body>
 </html>

@@ -250,6 +250,8 @@ function holdWindowsOnTop(dialogs, opened) {
                 (at < 0 ? stops[0] : wrappedStep(stops, at, event.shiftKey ? -1 : 1)).focus();
             } else if (event.key === "Enter" && event.target === dialog) {
                 closeWindow(dialog);
+            } else if (event.key === "Escape" && dialog.classList.contains("message")) {
+                closeWindow(dialog);  // as the system's message box closes (About has no cancel button)
             } else {
                 return;
             }
@@ -451,11 +453,21 @@ function warmUpWhenIdle(engine, press) {
     controlOf(form2, "Button1").addEventListener("click", () => windows.closeWindow(form2));
     const working = showWorkingOnTap(form1, controlOf(form1, "Label3"));
     calculateOnClick({ form1, message, press, heart, working, windows, grow: scaler.grow });
-    // 退出: the window goes, and the tab closes where the browser lets it.
+    // 退出: the window goes, and the tab closes where the browser lets it: a
+    // script may close only a tab a script opened. Elsewhere the tab says the
+    // program has ended, with a way back to it as it opened.
+    const closed = document.getElementById("Closed");
     const exitProgram = () => {
         form1.hidden = true;
         window.close();
+        setTimeout(() => {
+            if (window.closed)
+                return;
+            closed.hidden = false;
+            closed.querySelector("button").focus();
+        }, 100);
     };
+    closed.querySelector("button").addEventListener("click", () => location.reload());
     const showAbout = back => windows.openWindow(form2, back);
     wireMenuBar(form1, { x1: exitProgram, a1: showAbout }, windows, edit1);
 

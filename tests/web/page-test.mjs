@@ -160,7 +160,7 @@ async function drive(page) {
     ok(show(order) === show(["Form1/Edit1", "Form1/Edit2", "Form1/Button1"]), `Tab goes ${order}`);
 
     // An empty name: the message, its one button focused, Return closes it.
-    const answered = async (when, focusBack, onTheWindow = false) => {
+    const answered = async (when, focusBack, onTheWindow = false, closing = "Enter") => {
         const shown = await waitFor(() => isOpen("Message"));
         const said = shown ? [await text("#Message-caption"), await text("#Message-text")] : [];
         ok(show(said) === show(["Quolmar器", "请输入姓名！"]), `${when}: the message ${show(said)}`);
@@ -187,14 +187,16 @@ async function drive(page) {
             await page.$eval("#Message", e => e.focus());
             ok(await active() === "Message/DIALOG", `${when}: the focus on the message itself`);
         }
-        await keys("Enter");
-        ok(await waitFor(async () => !await isOpen("Message")), `${when}: Return closes it`);
+        await keys(closing);
+        ok(await waitFor(async () => !await isOpen("Message")), `${when}: ${closing === "Enter" ? "Return" : "Esc"} closes it`);
         ok(await line() === "" && !await isShown(control("Form1", "Image1")),
            `${when}: the result line is empty, the heart hidden`);
         ok(await active() === focusBack, `${when}: the focus is back on ${focusBack}: ${await active()}`);
     };
     await page.click(control("Form1", "Button1"));
     await answered("both names empty", "Form1/Button1");
+    await page.click(control("Form1", "Button1"));
+    await answered("both names empty again", "Form1/Button1", false, "Escape");
     await fill("Edit1", "张三");
     await page.focus(control("Form1", "Button1"));
     await keys(" ");
@@ -478,9 +480,21 @@ async function driveExit(page) {
     await chord(page, "Alt", "s");
     // The tab may close between the key's press and its release.
     await page.keyboard.press("x").catch(() => {});
-    const hidden = () => page.$eval("#Form1", e => !e.checkVisibility()).catch(() => page.isClosed());
-    ok(await waitFor(async () => page.isClosed() || await hidden()),
-       `Alt+S, X: the window goes${page.isClosed() ? ", and its tab" : ", the tab stays"}`);
+    // A tab the page did not open stays (the browser's rule): it says the
+    // program has ended, with a way back to it as it opened.
+    const ended = () => page.evaluate(() => {
+        const closed = document.getElementById("Closed");
+        return !document.getElementById("Form1").checkVisibility() && closed.checkVisibility()
+            && document.activeElement === closed.querySelector("button") && closed.querySelector("p").textContent;
+    }).catch(() => null);
+    const said = page.isClosed() ? null : await waitFor(ended, 2);
+    ok(page.isClosed() || said, `Alt+S, X: the window goes${page.isClosed() ? ", and its tab"
+       : `, the tab stays and says "${said}"`}`);
+    if (!page.isClosed()) {
+        await page.keyboard.press("Enter");
+        ok(await waitFor(async () => await ready(page) && await page.$eval("#Form1", e => e.checkVisibility())),
+           "its button brings the program back, as it opened");
+    }
     const opener = await browser.newPage();
     await opener.goto(pageUrl);
     const opened = new Promise(found => browser.once("targetcreated", target => found(target.page())));
@@ -489,7 +503,11 @@ async function driveExit(page) {
     await ready(child);
     await child.bringToFront();
     await child.click('#Form1 [data-control="N1"]');
-    await child.click('#Form1 [data-control="x1"]');
+    // The tab closes as the click ends: the click's own answer may never come.
+    await child.click('#Form1 [data-control="x1"]').catch(error => {
+        if (!child.isClosed() && !/clos/i.test(error.message))
+            throw error;
+    });
     ok(await waitFor(() => child.isClosed()), "系统 > 退出 by mouse closes a tab a script opened");
     await opener.close();
 }
