@@ -76,6 +76,25 @@ async function open(browser, media) {
     return page;
 }
 
+async function chord(page, modifier, key) {
+    await page.keyboard.down(modifier);
+    await page.keyboard.press(key);
+    await page.keyboard.up(modifier);
+}
+
+// Alt+H, A from the first field: About open.
+async function openAbout(page) {
+    await page.focus(control("Form1", "Edit1"));
+    await chord(page, "Alt", "h");
+    await page.keyboard.press("a");
+    await page.waitForSelector("#Form2[open]:not(.closing)");
+}
+
+// After the page's next two frames, as a user would first see a change.
+function afterTwoFrames(page) {
+    return page.evaluate(() => new Promise(done => requestAnimationFrame(() => requestAnimationFrame(done))));
+}
+
 async function shot(page, box, margin = 0) {
     const clip = { x: Math.max(0, Math.floor(box.x - margin)), y: Math.max(0, Math.floor(box.y - margin)) };
     clip.width = Math.ceil(box.x + box.width + margin) - clip.x;
@@ -153,9 +172,7 @@ async function checkTexts(page, mode) {
     // Each menu open, its title and its focused command.
     await page.focus(control("Form1", "Edit2"));
     for (const [key, menu, item] of [["s", "N1", "x1"], ["h", "N2", "a1"]]) {
-        await page.keyboard.down("Alt");
-        await page.keyboard.press(key);
-        await page.keyboard.up("Alt");
+        await chord(page, "Alt", key);
         await checkText(page, control("Form1", menu), `${mode}, its menu open: the title ${menu}`);
         await checkText(page, control("Form1", item), `${mode}, its menu open: the focused command ${item}`);
         await page.keyboard.press("Escape");
@@ -163,12 +180,7 @@ async function checkTexts(page, mode) {
     }
 
     // About.
-    await page.focus(control("Form1", "Edit1"));
-    await page.keyboard.down("Alt");
-    await page.keyboard.press("h");
-    await page.keyboard.up("Alt");
-    await page.keyboard.press("a");
-    await page.waitForSelector("#Form2[open]");
+    await openAbout(page);
     for (const [selector, what] of [["#Form2 > .titlebar span", "its title"], [control("Form2", "Label1"), "the version"],
                                     [control("Form2", "Label2"), "the notice"], [control("Form2", "Label3"), "the link"],
                                     [control("Form2", "Button1"), "its button"]])
@@ -191,14 +203,8 @@ async function checkTexts(page, mode) {
 // same place unfocused.
 async function checkFocused(page, selector, keys, what) {
     const element = await page.$(selector);
-    for (const key of keys) {
-        const [modifier, plain] = key.includes("+") ? key.split("+") : [null, key];
-        if (modifier)
-            await page.keyboard.down(modifier);
-        await page.keyboard.press(plain);
-        if (modifier)
-            await page.keyboard.up(modifier);
-    }
+    for (const key of keys)
+        await (key.includes("+") ? chord(page, ...key.split("+")) : page.keyboard.press(key));
     const focused = await element.evaluate(e => e === document.activeElement);
     const box = await element.boundingBox();
     await sleep(50);
@@ -221,12 +227,7 @@ async function checkFocus(page, mode) {
     await checkFocused(page, control("Form1", "x1"), ["Enter"], `${mode}: a menu's command`);
     await page.keyboard.press("Escape");
     await page.keyboard.press("Escape");
-    await page.focus(control("Form1", "Edit1"));
-    await page.keyboard.down("Alt");
-    await page.keyboard.press("h");
-    await page.keyboard.up("Alt");
-    await page.keyboard.press("a");
-    await page.waitForSelector("#Form2[open]:not(.closing)");
+    await openAbout(page);
     await checkFocused(page, control("Form2", "Button1"), [], `${mode}: About's button`);
     await checkFocused(page, control("Form2", "Label3"), ["Tab"], `${mode}: About's link`);
 }
@@ -325,8 +326,7 @@ async function checkLargerText(folder) {
             const page = await open(browser, []);
             if (styleSheet)
                 await page.evaluate(styleSheet);
-            const settle = () => page.evaluate(() => new Promise(done => requestAnimationFrame(() => requestAnimationFrame(done))));
-            await settle();
+            await afterTwoFrames(page);
             // The text is as the reader asked: 22 px, or spaced.
             const asked = await page.$eval(control("Form1", "Label1"), e => {
                 const style = getComputedStyle(e), range = document.createRange();
@@ -336,7 +336,7 @@ async function checkLargerText(folder) {
             ok(styleSheet ? asked.spacing > 1 : asked.height >= 22, `${what}: taken by the browser `
                + `(你的姓名: ${asked.height.toFixed(1)} px high, letters ${asked.spacing.toFixed(2)} px apart)`);
             const report = async (id, window) => {
-                await settle();
+                await afterTwoFrames(page);
                 const { problems, count } = await textsFit(page, id);
                 const grown = await page.evaluate(() => getComputedStyle(document.documentElement).getPropertyValue("--px"));
                 ok(count > 0 && !problems.length, `${what}: ${window}, ${count} texts, each whole and apart `
@@ -347,12 +347,7 @@ async function checkLargerText(folder) {
             await page.type(control("Form1", "Edit2"), "李四");
             await page.click(control("Form1", "Button1"));
             await report("Form1", "a verdict");
-            await page.focus(control("Form1", "Edit1"));
-            await page.keyboard.down("Alt");
-            await page.keyboard.press("h");
-            await page.keyboard.up("Alt");
-            await page.keyboard.press("a");
-            await page.waitForSelector("#Form2[open]:not(.closing)");
+            await openAbout(page);
             await report("Form2", "About");
             await page.keyboard.press("Enter");
             await page.waitForSelector("#Form2:not([open])");
@@ -374,7 +369,7 @@ async function checkPhoneSideways(folder) {
         await page.setViewport({ width: 740, height: 360, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
         await page.goto(pageUrl);
         await page.waitForFunction(() => document.body.dataset.ready === "true", { timeout: 5000 });
-        await page.evaluate(() => new Promise(done => requestAnimationFrame(() => requestAnimationFrame(done))));
+        await afterTwoFrames(page);
         const { left, right, bottom, height, across, smallest } = await page.evaluate(() => {
             const window = document.getElementById("Form1").getBoundingClientRect();
             const texts = [...document.querySelectorAll("#Form1 *")].filter(e => e.checkVisibility()
