@@ -17,14 +17,15 @@ const afterTwoFrames = run => requestAnimationFrame(() => requestAnimationFrame(
 // The neighbour of items[index], step places on, going round at either end.
 const wrappedStep = (items, index, step) => items[(index + step + items.length) % items.length];
 
-// How much larger than its box a window's largest text is (1 where all fit):
-// each control's and title bar's text, and a field's text as tall as a
-// label's. A window that is not open has nothing to measure (null).
+// How large a window's texts are against their boxes, the largest (over 1
+// where one does not fit): each control's and title bar's text, and a field's
+// text as tall as a label's. A window that is not open has nothing to measure
+// (null).
 function textOverflow(form) {
     if (!form.checkVisibility())
         return null;
     const range = document.createRange();
-    let need = 1, tallest = 0;
+    let need = 0, tallest = 0;
     const fit = (box, text, width, height) => {
         need = Math.max(need, text.width / width, text.height / height);
         tallest = Math.max(tallest, text.height);
@@ -68,7 +69,8 @@ function scaleToScreen(form1) {
             if (need !== null)  // as it would be at the screen's scale, where the boxes are smaller
                 needs.set(form.id, need * before * ratio / screenFactor);
         }
-        // A hundredth over is the fractions of a pixel of text's own measure.
+        // A text a hundredth over its box is the rounding of its own measure,
+        // not text larger than designed.
         const growth = Math.max(1, ...needs.values());
         set("--px", `${Math.max(1, Math.ceil(screenFactor * (growth > 1.01 ? growth : 1) - 0.01)) / ratio}px`);
     };
@@ -178,8 +180,10 @@ function moveHeart(engine, image1) {
         const moving = !image1.hidden && !lessMotion.matches;
         if (moving && !clock)
             clock = setInterval(tick, engine.heart_interval_ms());
-        else if (!moving && clock)
-            clock = clearInterval(clock) ?? 0;
+        else if (!moving && clock) {
+            clearInterval(clock);
+            clock = 0;
+        }
     };
     lessMotion.addEventListener("change", follow);
     return {
