@@ -2,10 +2,10 @@
 #include "SkinData.h"
 
 #include <QApplication>
-#include <QStyle>
 #include <QFile>
 #include <QMetaEnum>
 #include <QPalette>
+#include <QStyle>
 
 #include "DesktopSettings.h"
 

@@ -6,10 +6,10 @@
 // tests/qt/desktop-settings on an X display and a session bus of its own, with
 // the test's own settings portal there (settings_portal). Measured from the
 // windows' pixels (Pixels.h).
+#include <QAction>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
-#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
