@@ -12,6 +12,7 @@
 #include <QDBusVariant>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -71,7 +72,7 @@ private slots:
     void cleanup() { DestroyWindows(); }
 
     // Every text at least 4.5:1 against what is behind it: opened, a verdict,
-    // the menu bar, About.
+    // the menu bar, an open menu, About.
     void textsLegible()
     {
         auto check = [](QWidget* widget, const std::function<void(const QString&)>& setText, const QString& text,
@@ -97,6 +98,17 @@ private slots:
             const QString title = menu->text();
             check(form1->menuBar(), [&](const QString& t) { menu->setText(t.isEmpty() ? QString(" ") : t); }, title,
                   "a menu's title");
+            // Open, its command the keyboard is on, in the highlight.
+            QMenu* popup = menu->menu();
+            popup->popup(form1->mapToGlobal(QPoint()));
+            QVERIFY(QTest::qWaitForWindowExposed(popup));
+            popup->setActiveAction(popup->actions().first());
+            // Its text hidden in place: a new text would resize the menu.
+            const auto hideText = [&](const QString& t) {
+                popup->setStyleSheet(t.isEmpty() ? "QMenu::item, QMenu::item:selected { color: transparent; }" : "");
+            };
+            check(popup, hideText, "shown", "an open menu's command");
+            popup->close();
         }
         auto* about = form2.get();
         about->show();

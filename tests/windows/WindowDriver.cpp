@@ -667,9 +667,18 @@ void CheckHighContrast(const Program& p, const wchar_t* path)
         Pump(500);
     };
     auto heartLeft = [&] { return ClientBox(image1).left; };
+    // The label's text against its background: the pixel that differs most.
+    auto labelContrast = [&](COLORREF behind) {
+        const ScreenPixels label = ReadScreen(ScreenBox(label1));
+        double text = 1;
+        for (COLORREF pixel : label.pixels)
+            text = std::max(text, Contrast(pixel, behind));
+        return text;
+    };
     Pump(500);
     const COLORREF skin = background();
-    ok(skin != RGB(0, 0, 0), "high contrast not yet on: the skin's own background (%06lx)", skin);
+    ok(skin != RGB(0, 0, 0) && labelContrast(skin) >= 4.5,
+       "high contrast not yet on: the skin's own background (%06lx), 你的姓名: at %.1f:1", skin, labelContrast(skin));
     SetWindowTextW(edit1, L"Tarvel");
     SetWindowTextW(edit2, L"Mirenna");
     Click(button1);
@@ -679,12 +688,7 @@ void CheckHighContrast(const Program& p, const wchar_t* path)
         ok(patch.Applied(), "Windows' answers for high contrast and no animations, given to the program");
         tell();
         ok(background() == RGB(0, 0, 0), "high contrast: the window's background is the system's (%06lx)", background());
-        // The label's text against its background: the pixel that differs most.
-        const ScreenPixels label = ReadScreen(ScreenBox(label1));
-        double text = 1;
-        for (COLORREF pixel : label.pixels)
-            text = std::max(text, Contrast(pixel, RGB(0, 0, 0)));
-        ok(text >= 15, "high contrast: 你的姓名: at %.1f:1", text);
+        ok(labelContrast(RGB(0, 0, 0)) >= 15, "high contrast: 你的姓名: at %.1f:1", labelContrast(RGB(0, 0, 0)));
         const ScreenPixels button = ReadScreen(ScreenBox(button1));
         const auto systemPixels = std::count_if(button.pixels.begin(), button.pixels.end(), [](COLORREF c) {
             return c == RGB(0, 0, 0) || c == RGB(255, 255, 255) || c == RGB(26, 235, 255);
