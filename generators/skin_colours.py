@@ -25,8 +25,8 @@ def read_colours(path):
     another takes that one's value."""
     colours = {}
     for number, line in enumerate(open(path, encoding="utf-8"), start=1):
-        fields = line.split("#", 1)[0].split() if not re.match(r"\s*\w+\s+#[0-9a-fA-F]{6}\b", line) else line.split()[:3]
-        if not fields:
+        fields = line.split()
+        if not fields or fields[0].startswith("#"):  # a comment, or nothing
             continue
         if len(fields) != 3 or fields[2] not in ROLES:
             raise SystemExit(f"{path}:{number}: want NAME VALUE ROLE, ROLE one of {', '.join(ROLES)}")

@@ -26,7 +26,7 @@ function textOverflow(form) {
         return null;
     const range = document.createRange();
     let need = 0, tallest = 0;
-    const fit = (box, text, width, height) => {
+    const fit = (text, width, height) => {
         need = Math.max(need, text.width / width, text.height / height);
         tallest = Math.max(tallest, text.height);
     };
@@ -40,7 +40,7 @@ function textOverflow(form) {
         if (!box.firstChild || box.matches("input, img, [role=menubar], [role=menubar] *") || !box.checkVisibility())
             continue;
         range.selectNodeContents(box);
-        fit(box, range.getBoundingClientRect(), ...room(box));
+        fit(range.getBoundingClientRect(), ...room(box));
     }
     for (const field of form.querySelectorAll("input"))
         need = Math.max(need, tallest / room(field)[1]);
