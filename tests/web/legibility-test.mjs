@@ -23,6 +23,7 @@ import { pathToFileURL } from "node:url";
 import { launch } from "../../harness/browsers.mjs";
 import { changedPixels, readPng, textContrast } from "../../harness/pixels.mjs";
 import { finish, ok } from "./checks.mjs";
+import { chord } from "./keys.mjs";
 
 const [which, pagePath] = process.argv.slice(2);
 const chromium = which === "chromium";
@@ -74,12 +75,6 @@ async function open(browser, media) {
     // The fields' caret would blink between two shots.
     await page.$$eval("input", fields => fields.forEach(f => { f.style.caretColor = "transparent"; }));
     return page;
-}
-
-async function chord(page, modifier, key) {
-    await page.keyboard.down(modifier);
-    await page.keyboard.press(key);
-    await page.keyboard.up(modifier);
 }
 
 // Alt+H, A from the first field: About open.

@@ -23,6 +23,7 @@ import { pathToFileURL } from "node:url";
 import { browserNames, launch } from "../../harness/browsers.mjs";
 import { serve } from "../../harness/serve.mjs";
 import { finish, ok } from "./checks.mjs";
+import { chord } from "./keys.mjs";
 import { compareNatively, nativeWorkings, scoreInPage } from "./every-code-unit.mjs";
 
 const sleep = ms => new Promise(wake => setTimeout(wake, ms));
@@ -67,12 +68,6 @@ function watch(page) {
         && seen.problems.push(`${message.type()}: ${message.text()}`));
     page.on("pageerror", error => seen.problems.push(`${error}`));
     return seen;
-}
-
-async function chord(page, modifier, key) {
-    await page.keyboard.down(modifier);
-    await page.keyboard.press(key);
-    await page.keyboard.up(modifier);
 }
 
 async function ready(page) {
