@@ -98,7 +98,12 @@ private slots:
             const QString title = menu->text();
             check(form1->menuBar(), [&](const QString& t) { menu->setText(t.isEmpty() ? QString(" ") : t); }, title,
                   "a menu's title");
-            // Open, its command the keyboard is on, in the highlight.
+            // Open, its command the keyboard is on, in the highlight. On
+            // Wayland a menu opens from a user's own click or key, which a
+            // test's synthetic events are not (sway then left it unshown,
+            // on two cores): measured on X11.
+            if (QGuiApplication::platformName() == "wayland")
+                continue;
             QMenu* popup = menu->menu();
             popup->popup(form1->mapToGlobal(QPoint()));
             QVERIFY(QTest::qWaitForWindowExposed(popup));
