@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Unit1.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QLayout>
 #include <QScreen>
 #include <QToolTip>
@@ -12,6 +14,7 @@
 #include "DesktopSettings.h"
 #include "FramePlacement.h"
 #include "HeartAnimation.h"
+#include "LabelFocus.h"
 #include "Press.h"
 #include "ShowMessage.h"
 #include "Unit2.h"
@@ -39,6 +42,9 @@ TForm1::TForm1(QWidget* parent)
       ui(std::make_unique<Ui::TForm1>()), Timer1(this)
 {
     ui->setupUi(this);
+    // The working, reached from the keyboard after the button while there is one.
+    label3Focus_ = new quolmar::TLabelFocus(ui->Label3);
+    setTabOrder(ui->Button1, ui->Label3);
     // Not resizable: the designed client area plus the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     quolmar::KeepDesignedSize(this);
@@ -59,6 +65,10 @@ TForm1::~TForm1() = default;
 
 void TForm1::Button1Click()
 {
+    // What the input method is composing is what the field shows: it goes
+    // into the field first, whatever pressed (a screen reader's press leaves
+    // the focus, and the composition, where they are).
+    QGuiApplication::inputMethod()->commit();
     ui->Image1->hide();
     ui->Label3->clear();
     SetWorking(QString());
@@ -80,6 +90,7 @@ void TForm1::Button1Click()
 void TForm1::SetWorking(const QString& working)
 {
     ui->Label3->setAccessibleDescription(working);
+    label3Focus_->SetReachable(!working.isEmpty());
     if (!Qt::mightBeRichText(working)) {  // as text, at its own width, wrapped only where wider than the screen
         ui->Label3->setToolTip(working);
         return;

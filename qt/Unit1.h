@@ -10,6 +10,9 @@ namespace Ui {
 class TForm1;
 }
 class TForm2;
+namespace quolmar {
+class TLabelFocus;
+}
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -38,4 +41,5 @@ private:
     QTimer Timer1;
     int heartTicks_ = 0;
     TForm2* aboutForm_ = nullptr;
+    quolmar::TLabelFocus* label3Focus_ = nullptr;  // owned by the label
 };

@@ -125,16 +125,21 @@ private slots:
         about->hide();
     }
 
-    // The focus on each control the keyboard reaches, from the first field:
-    // at least its perimeter's worth of pixels (inside its border) changes by
+    // The focus on each control the keyboard reaches, from the first field,
+    // with a verdict's working there to reach: at least its perimeter's worth
+    // of pixels (inside its border; around the result line's text) changes by
     // 3:1 as it comes.
     void focusSeen()
     {
         form1->activateWindow();  // on Wayland, the compositor's to give, as it does to a new window
         if (QGuiApplication::platformName() != "wayland")
             QVERIFY(QTest::qWaitForWindowActive(form1.get()));
+        form1->findChild<QLineEdit*>("Edit1")->setText("张三");
+        form1->findChild<QLineEdit*>("Edit2")->setText("李四");
+        form1->Button1Click();
+        auto* label3 = form1->findChild<QLabel*>("Label3");
         QWidget* order[] = {form1->findChild<QLineEdit*>("Edit1"), form1->findChild<QLineEdit*>("Edit2"),
-                            form1->findChild<QPushButton*>("Button1")};
+                            form1->findChild<QPushButton*>("Button1"), label3};
         order[0]->setFocus(Qt::TabFocusReason);
         for (std::size_t i = 0; i < std::size(order); ++i) {
             QTRY_VERIFY(order[i]->hasFocus());
@@ -144,7 +149,9 @@ private slots:
             const QImage unfocused = WindowShot(order[i], 3);
             const int changed = ChangedPixels(focused, unfocused);
             // Inside its 1 px border, whose colour against the window's is the field's own.
-            const int perimeter = 2 * (order[i]->width() - 2 + order[i]->height() - 2);
+            const QSize box = order[i] == label3 ? label3->fontMetrics().boundingRect(label3->text()).size()
+                                                  : order[i]->size() - QSize(2, 2);
+            const int perimeter = 2 * (box.width() + box.height());
             qInfo("%s: %d pixels change by 3:1 or more with the focus, its perimeter %d",
                   qPrintable(order[i]->objectName()), changed, perimeter);
             QVERIFY(changed >= perimeter);

@@ -223,6 +223,46 @@ private slots:
         QVERIFY(QString::fromStdU16String(quolmar::PressButton(u"张三", u"李四").working).contains("张 7 + 三 3 = 10 画"));
     }
 
+    // The working by the keyboard: while there is one, Tab goes from the
+    // button to the result line, which shows it as the pointer's rest does;
+    // Esc hides it, Tab goes on to the first field. Without one (before a
+    // verdict, the special pair, an empty name) the button goes there itself.
+    void resultLineReachedByTabWhileItHasAWorking()
+    {
+        auto tabFromButton = [&] {
+            QToolTip::hideText();
+            button1->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(button1, Qt::Key_Tab);
+            return QApplication::focusWidget();
+        };
+        QCOMPARE(tabFromButton(), edit1);
+
+        Calculate("张三", "李四");
+        QCOMPARE(tabFromButton(), label3);
+        QTRY_VERIFY(TipLabel());
+        QCOMPARE(TipLabel()->text(), label3->toolTip());
+        QCOMPARE(TipLabel()->text(), QString::fromStdU16String(quolmar::PressButton(u"张三", u"李四").working));
+        QTest::keyClick(label3, Qt::Key_Escape);
+        QTRY_VERIFY(!TipLabel());
+        QCOMPARE(QApplication::focusWidget(), label3);
+        QTest::keyClick(label3, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), edit1);
+        QTest::keyClick(edit1, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), label3);
+        QTest::keyClick(label3, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), button1);
+        QVERIFY(!TipLabel());
+
+        Calculate("Tarvel", "Mirenna");
+        QCOMPARE(tabFromButton(), edit1);
+        // Reached, and then a press with no working: the focus goes back to the button.
+        Calculate("张三", "李四");
+        QCOMPARE(tabFromButton(), label3);
+        Type("Tarvel", "Mirenna");
+        form->Button1Click();
+        QCOMPARE(QApplication::focusWidget(), button1);
+    }
+
     void typedKeysReachTheVerdict()
     {
         QTest::keyClicks(edit1, "Tarvel");
