@@ -96,15 +96,18 @@ def control_html(form, c, texts):
 
 def dom_order(form):
     """Focusable controls in tab order, each label just before the field it
-    names; the others in form order before them."""
+    names; the others in form order before them, but for the result line,
+    after them: it is the Tab stop after the button while it has a working."""
     focusable = tab_order(form)
     labels = label_of(form)
-    order = [c.name for c in form.controls if c.name not in focusable and c.name not in labels.values()]
+    results = [c.name for c in form.controls if is_result_line(c)]
+    order = [c.name for c in form.controls
+             if c.name not in focusable and c.name not in labels.values() and c.name not in results]
     for name in focusable:
         if name in labels:
             order.append(labels[name])
         order.append(name)
-    return order
+    return order + results
 
 
 def window_html(form, texts):

@@ -265,10 +265,11 @@ function holdWindowsOnTop(dialogs, opened) {
     return { windowOnTop, openWindow, closeWindow };
 }
 
-// The working as a tap shows it, where the desktop shows its tooltip: under
-// the result line, over neither field nor the button, within the screen. A tap
-// elsewhere hides it.
-function showWorkingOnTap(form1, label3) {
+// The working as a tap or the keyboard shows it, where the desktop shows its
+// tooltip: under the result line, over neither field nor the button, within
+// the screen. A tap elsewhere, Esc or the focus leaving hides it. While there
+// is a working, the line is the Tab stop after the button.
+function showWorking(form1, label3) {
     const working = document.getElementById(`${label3.id}-working`);
     const show = () => {
         if (!label3.title)
@@ -287,9 +288,28 @@ function showWorkingOnTap(form1, label3) {
         if (!label3.contains(event.target) && !working.contains(event.target))
             working.hidden = true;
     });
-    return {
-        hide() {
+    label3.addEventListener("focus", () => label3.matches(":focus-visible") && show());
+    label3.addEventListener("blur", () => (working.hidden = true));
+    label3.addEventListener("keydown", event => {
+        if (event.key === "Escape" && !working.hidden) {
             working.hidden = true;
+            event.preventDefault();
+        }
+    });
+    return {
+        // The working the line explains, or none (and the focus, if it was
+        // there, back to the stop before it).
+        set(text, stopBefore) {
+            working.hidden = true;
+            if (text) {
+                label3.title = text;
+                label3.tabIndex = 0;
+                return;
+            }
+            label3.removeAttribute("title");
+            label3.removeAttribute("tabindex");
+            if (document.activeElement === label3)
+                stopBefore.focus();
         }
     };
 }
@@ -305,8 +325,7 @@ function calculateOnClick({ form1, message, press, heart, working, windows, grow
         const before = line.textContent, pressed = ++presses;
         heart.hide();
         line.textContent = "";
-        label3.removeAttribute("title");
-        working.hide();
+        working.set("", button1);
         const shown = press(edit1.value, edit2.value);
         if (shown.message) {
             document.getElementById("Message-text").textContent = shown.message;
@@ -322,8 +341,7 @@ function calculateOnClick({ form1, message, press, heart, working, windows, grow
         const show = () => {
             line.textContent = shown.text;
             requestAnimationFrame(grow);  // a verdict longer than the line has room for
-            if (shown.working)
-                label3.title = shown.working;
+            working.set(shown.working, button1);
             if (shown.showsHeart)
                 afterTwoFrames(() => pressed === presses && heart.show());
         };
@@ -455,7 +473,7 @@ function warmUpWhenIdle(engine, press) {
     const windows = holdWindowsOnTop([form2, message], scaler.grow);
     controlOf(message, "OK").addEventListener("click", () => windows.closeWindow(message));
     controlOf(form2, "Button1").addEventListener("click", () => windows.closeWindow(form2));
-    const working = showWorkingOnTap(form1, controlOf(form1, "Label3"));
+    const working = showWorking(form1, controlOf(form1, "Label3"));
     calculateOnClick({ form1, message, press, heart, working, windows, grow: scaler.grow });
     // 退出: the window goes, and the tab closes where the browser lets it: a
     // script may close only a tab a script opened. Elsewhere the tab says the

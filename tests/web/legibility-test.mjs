@@ -217,6 +217,13 @@ async function checkFocus(page, mode) {
     await checkFocused(page, control("Form1", "Edit1"), [], `${mode}: the first field`);
     await checkFocused(page, control("Form1", "Edit2"), ["Tab"], `${mode}: the second field`);
     await checkFocused(page, control("Form1", "Button1"), ["Tab"], `${mode}: the button`);
+    // The result line, a Tab stop after a verdict; measured with its working
+    // hidden (Esc), which would change pixels of its own.
+    for (const [name, value] of [["Edit1", "张三"], ["Edit2", "李四"]])
+        await page.$eval(control("Form1", name), (e, v) => { e.value = v; }, value);
+    await page.keyboard.press(" ");
+    await page.waitForFunction(s => document.querySelector(s).title !== "", { timeout: 2000 }, control("Form1", "Label3"));
+    await checkFocused(page, control("Form1", "Label3"), ["Tab", "Escape"], `${mode}: the result line`);
     await page.focus(control("Form1", "Edit1"));
     await checkFocused(page, control("Form1", "N1"), ["Shift+Tab"], `${mode}: the menu bar`);
     await checkFocused(page, control("Form1", "x1"), ["Enter"], `${mode}: a menu's command`);

@@ -246,6 +246,26 @@ async function drive(page) {
     await keys("Tab", " ");
     ok(await waitFor(async () => await line() === "亲密无间"), `Space on the button too: "${await line()}"`);
 
+    // The working by the keyboard: Tab from the button reaches the result line
+    // while it has one, which shows it as a tap does; Esc hides it, Shift+Tab
+    // goes back. With none, Tab passes the line by.
+    const workingShown = () => isShown("#Form1-Label3-working");
+    await keys("Tab");
+    const reached = [await active(), await waitFor(workingShown, 1) && await text("#Form1-Label3-working")];
+    const title = await page.$eval(control("Form1", "Label3"), e => e.title);
+    ok(show(reached) === show(["Form1/Label3", title]) && title !== "",
+       `Tab from the button reaches the result line, and shows its working: ${show(reached)}`);
+    await keys("Escape");
+    ok(!await workingShown() && await active() === "Form1/Label3", "Esc hides the working, the focus stays");
+    await chord(page, "Shift", "Tab");
+    ok(await active() === "Form1/Button1" && !await workingShown(), `Shift+Tab goes back to the button: ${await active()}`);
+    await fill("Edit1", "");
+    await page.focus(control("Form1", "Button1"));
+    await keys(" ");
+    await answered("the first name empty after a verdict", "Form1/Button1");
+    await keys("Tab");
+    ok(await active() !== "Form1/Label3", `with no working, Tab passes the line by: ${await active()}`);
+
     // A name composed with an input method (Chromium's IME events): the field
     // takes the text it commits, and Return that commits it calculates nothing.
     if (chromium) {
