@@ -10,6 +10,7 @@
 #include "ControlWindows.h"
 #include "Forms.h"
 #include "HeartAnimation.h"
+#include "InputMethod.h"
 #include "Press.h"
 #include "ShowMessage.h"
 #include "SystemSettings.h"
@@ -32,13 +33,24 @@ HMENU CreateMainMenu1()
     return bar;
 }
 
-// The result line as its tooltip knows it, with no text yet.
+// The result line as its tooltip knows it, with no text yet: for the pointer
+// resting on it, and for the keyboard's focus, which shows it at once.
 TTTOOLINFOW ResultLineTool(HWND form, HWND label3)
 {
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.hwnd = form;
     tool.uId = reinterpret_cast<UINT_PTR>(label3);
+    tool.lpszText = const_cast<wchar_t*>(L"");
+    return tool;
+}
+
+TTTOOLINFOW ResultLineKeyboardTool(HWND form)
+{
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = form;
+    tool.uId = 1;  // not a window's handle, which are never 1
     tool.lpszText = const_cast<wchar_t*>(L"");
     return tool;
 }
@@ -70,6 +82,9 @@ HWND TForm1::ToolTip()
         TTTOOLINFOW tool = ResultLineTool(Handle(), Control(Form1::Label3));
         tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
         SendMessageW(toolTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        TTTOOLINFOW keyboard = ResultLineKeyboardTool(Handle());
+        keyboard.uFlags = TTF_TRACK | TTF_ABSOLUTE;
+        SendMessageW(toolTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&keyboard));
     }
     return toolTip_;
 }
@@ -93,6 +108,8 @@ void TForm1::Command(int id, int code, HWND control)
         Button1Click();
     else if (id == IDOK && GetFocus() == Control(Form1::Button1))
         Button1Click();  // Return on the button; Return in a name field does nothing
+    else if (id == IDCANCEL && GetFocus() == Control(Form1::Label3))
+        LabelFocusChanged(Form1::Label3, false);  // Esc hides the working the focus shows
     else if (id == Form1::x1.id && !control)
         x1Click();
     else if (id == Form1::a1.id && !control)
@@ -111,8 +128,26 @@ bool TForm1::Close()
     return true;
 }
 
+void TForm1::LabelFocusChanged(const ControlSpec& label, bool focused)
+{
+    if (label.id != Form1::Label3.id || !toolTip_)
+        return;
+    TTTOOLINFOW tool = ResultLineKeyboardTool(Handle());
+    if (focused) {
+        // Where the pointer's would show: under the line, at its left, clear of the ring.
+        RECT box;
+        GetWindowRect(Control(label), &box);
+        SendMessageW(toolTip_, TTM_TRACKPOSITION, 0, MAKELPARAM(box.left, box.bottom + Scale(4, Dpi())));
+    }
+    SendMessageW(toolTip_, TTM_TRACKACTIVATE, focused, reinterpret_cast<LPARAM>(&tool));
+}
+
 void TForm1::Button1Click()
 {
+    // What the input method is composing is what the field shows: it goes
+    // into the field first, whatever pressed (a screen reader's press leaves
+    // the focus, and the composition, where they are).
+    CommitComposition(GetFocus());
     HWND label3 = Control(Form1::Label3);
     ShowWindow(Control(Form1::Image1), SW_HIDE);
     SetWindowTextW(label3, L"");
@@ -137,6 +172,7 @@ void TForm1::SetWorking(std::wstring working)
 {
     HWND label3 = Control(Form1::Label3);
     Describe(label3, working);
+    SetTabStop(Form1::Label3, !working.empty());  // the working by the keyboard, after the button
     if (working == toolTipText_)
         return;
     // On as many lines as the working has, as wide as the monitor at most:
@@ -153,9 +189,10 @@ void TForm1::SetWorking(std::wstring working)
     std::wstring lines;
     for (wchar_t c : toolTipText_)
         lines += c == L'\n' ? std::wstring(L"\r\n") : std::wstring(1, c);
-    TTTOOLINFOW tool = ResultLineTool(Handle(), label3);
-    tool.lpszText = lines.data();
-    SendMessageW(tip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    for (TTTOOLINFOW tool : {ResultLineTool(Handle(), label3), ResultLineKeyboardTool(Handle())}) {
+        tool.lpszText = lines.data();
+        SendMessageW(tip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
 }
 
 void TForm1::Timer1Timer()

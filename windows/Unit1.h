@@ -26,6 +26,7 @@ protected:
     void Command(int id, int code, HWND control) override;
     void Timer(UINT_PTR id) override;
     void SystemColoursChanged() override;
+    void LabelFocusChanged(const quolmar::ControlSpec& label, bool focused) override;
     bool Close() override;
 
 private:

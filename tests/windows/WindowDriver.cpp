@@ -448,6 +448,52 @@ void CheckReturnAndSpace(const Program& p)
     ok(spaced, "Space on the button too: \"%s\"", U(Text(p.label3)));
 }
 
+// The working by the keyboard. While the result line has one (after Return
+// and Space on the button: 李四 + 李四), Tab from the button reaches the line,
+// ringed, and shows the working as the pointer's rest does; Esc hides it, the
+// focus staying; Tab goes on to the first field. With none, Tab passes it by.
+void CheckWorkingByKeyboard(const Program& p)
+{
+    std::wstring lines;
+    for (char16_t c : quolmar::PressButton(u"李四", u"李四").working)
+        lines += c == u'\n' ? std::wstring(L"\r\n") : std::wstring(1, static_cast<wchar_t>(c));
+    const int margin = Scaled(3, p.dpi);
+    auto shot = [&] {
+        Pump(300);
+        return ReadScreen(ScreenBox(p.label3, margin));
+    };
+    auto shownTip = [&] {
+        HWND tip = p.Find(L"tooltips_class32");
+        return tip && IsWindowVisible(tip) ? Text(tip) : std::wstring();
+    };
+    ok(WaitFor([&] { return Focus(p.form1) == p.button1; }), "the focus on the button, the line's working there");
+    PressKey(VK_TAB);
+    ok(WaitFor([&] { return Focus(p.form1) == p.label3; }), "Tab from the button: the result line");
+    ok(WaitFor([&] { return shownTip() == lines; }), "its working shown: \"%s\"", U(shownTip()));
+    p.Shoot(p.form1, L"working-by-keyboard");
+    PressKey(VK_ESCAPE);
+    ok(WaitFor([&] { return shownTip().empty(); }) && Focus(p.form1) == p.label3,
+       "Esc hides the working, the focus stays");
+    const ScreenPixels focused = shot();
+    PressKey(VK_TAB);
+    ok(WaitFor([&] { return Focus(p.form1) == p.edit1; }), "Tab from the result line: the first field");
+    const ScreenPixels unfocused = shot();
+    const RECT box = ScreenBox(p.label3);
+    const int perimeter = 2 * ((box.right - box.left) + (box.bottom - box.top));
+    const int changed = ChangedPixels(focused, unfocused);
+    ok(changed >= perimeter, "the result line: %d pixels change by 3:1 or more with the focus, its perimeter %d",
+       changed, perimeter);
+    SetWindowTextW(p.edit2, L"");
+    Click(p.button1);
+    HWND message = nullptr;
+    ok(WaitFor([&] { return (message = p.Find(L"#32770", p.form1)) != nullptr; }), "an empty name: the message");
+    SetForegroundWindow(message);
+    PressKey(VK_RETURN);
+    CheckFocusCameBack(p, p.button1, "the message answered");
+    PressKey(VK_TAB);
+    ok(WaitFor([&] { return Focus(p.form1) == p.edit1; }), "with no working, Tab from the button passes the line by");
+}
+
 // The built-in pair: the message and the heart, which creeps left a pixel a
 // tick and after 61 ticks has jumped back to one pixel left of its start; an
 // ordinary verdict hides it, and the pair again shows it where it was.
@@ -785,6 +831,7 @@ int wmain(int argc, wchar_t** argv)
     CheckEmptyNameMessages(p);
     CheckVerdicts(p);
     CheckReturnAndSpace(p);
+    CheckWorkingByKeyboard(p);
     CheckHeart(p);
     CheckAboutTwice(p);
     CheckHighContrast(p, argv[1]);

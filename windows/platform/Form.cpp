@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Form.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -199,6 +201,46 @@ void TForm::MoveControl(const ControlSpec& control, int left, int top)
     SetWindowPos(Control(control), nullptr, box.left, box.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+RECT TForm::FocusRingBox(const ControlSpec& label) const
+{
+    RECT box = DesignedBox(label);
+    const int outside = Scale(3, dpi_);
+    InflateRect(&box, outside, outside);
+    return box;
+}
+
+void TForm::SetTabStop(const ControlSpec& label, bool on)
+{
+    HWND control = Control(label);
+    const LONG style = GetWindowLongW(control, GWL_STYLE);
+    if (!!(style & WS_TABSTOP) == on)
+        return;
+    if (!on && GetFocus() == control)
+        SetFocus(GetNextDlgTabItem(handle_, control, TRUE));
+    SetWindowLongW(control, GWL_STYLE, on ? style | WS_TABSTOP : style & ~WS_TABSTOP);
+    // A static control says nothing of the focus: its messages are watched.
+    if (on)
+        SetWindowSubclass(control, WatchLabelFocus, 0, reinterpret_cast<DWORD_PTR>(this));
+}
+
+LRESULT CALLBACK TForm::WatchLabelFocus(HWND label, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                        DWORD_PTR form)
+{
+    auto* self = reinterpret_cast<TForm*>(form);
+    if (message == WM_SETFOCUS || message == WM_KILLFOCUS) {
+        const int id = GetDlgCtrlID(label);
+        const auto spec = std::find_if(self->controls_.begin(), self->controls_.end(),
+                                       [id](const ControlSpec* control) { return control->id == id; });
+        const RECT ring = self->FocusRingBox(**spec);
+        // The ring drawn or wiped, and what lies under it (the heart) again.
+        RedrawWindow(self->handle_, &ring, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        self->LabelFocusChanged(**spec, message == WM_SETFOCUS);
+    } else if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(label, WatchLabelFocus, 0);
+    }
+    return DefSubclassProc(label, message, wParam, lParam);
+}
+
 bool TForm::Message(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 {
     if (skin_.Handle(handle_, message, wParam, lParam, result))
@@ -207,10 +249,14 @@ bool TForm::Message(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
     case WM_PAINT: {
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(handle_, &paint);
-        // The skin's frame around each edit, brighter on the one with the focus.
-        for (const ControlSpec* control : controls_)
+        // The skin's frame around each edit, brighter on the one with the
+        // focus; a ring round a label that has it.
+        for (const ControlSpec* control : controls_) {
             if (control->kind == ControlKind::Edit)
                 skin_.PaintEditFrame(dc, DesignedBox(*control), GetFocus() == Control(*control), dpi_);
+            else if (control->kind == ControlKind::Label && GetFocus() == Control(*control))
+                skin_.PaintFocusRing(dc, FocusRingBox(*control), dpi_);
+        }
         EndPaint(handle_, &paint);
         return true;
     }

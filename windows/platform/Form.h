@@ -34,6 +34,11 @@ public:
     // A control's text; a link's is all link.
     void SetControlText(const ControlSpec& control, const std::wstring& text);
 
+    // A label as a Tab stop or not: reached by Tab, it has a ring round it
+    // (and the form hears of it, LabelFocusChanged); passed over while it has
+    // the focus, it gives the focus to the stop before it.
+    void SetTabStop(const ControlSpec& label, bool on);
+
 protected:
     TForm(const WindowSpec& window, std::span<const ControlSpec* const> controls);
 
@@ -54,6 +59,8 @@ protected:
     virtual void Timer(UINT_PTR /*id*/) {}
     // The system's colours or high contrast changed, and the skin with them.
     virtual void SystemColoursChanged() {}
+    // A label made a Tab stop took the focus or lost it.
+    virtual void LabelFocusChanged(const ControlSpec& /*label*/, bool /*focused*/) {}
     // The close box, Alt+F4: what the system does unless the form says.
     virtual bool Close() { return false; }
     // A message the form answers, with `result`; false leaves it to the system.
@@ -64,6 +71,9 @@ protected:
 private:
     void Layout();
     void GiveWayToEditFrames() const;
+    RECT FocusRingBox(const ControlSpec& label) const;
+    static LRESULT CALLBACK WatchLabelFocus(HWND label, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                            DWORD_PTR form);
     std::size_t IndexOf(const ControlSpec& control) const;
     RECT DesignedBox(const ControlSpec& control) const;  // its box in the form, at the current DPI
     RECT ControlBox(const ControlSpec& control) const;   // where its window goes: inside the skin's frame for an edit

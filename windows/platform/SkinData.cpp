@@ -177,6 +177,17 @@ void TSkinData::PaintEditFrame(HDC dc, RECT box, bool focused, UINT dpi) const
     DeleteObject(pen);
 }
 
+void TSkinData::PaintFocusRing(HDC dc, RECT box, UINT dpi) const
+{
+    HPEN pen = CreatePen(PS_INSIDEFRAME, Scale(2, dpi), Ref(Skin::FocusRing));
+    HGDIOBJ oldPen = SelectObject(dc, pen);
+    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+    Rectangle(dc, box.left, box.top, box.right, box.bottom);
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, oldPen);
+    DeleteObject(pen);
+}
+
 void TSkinData::DrawButton(HWND form, const DRAWITEMSTRUCT& item) const
 {
     const UINT dpi = GetDpiForWindow(item.hwndItem);

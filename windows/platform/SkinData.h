@@ -27,6 +27,9 @@ public:
 
     // An edit's frame, drawn by the form around the edit's box (form pixels).
     void PaintEditFrame(HDC dc, RECT box, bool focused, UINT dpi) const;
+    // The focus round a control that has no frame of its own to show it: a
+    // ring two lines deep in the focus's colour, inside `box` (form pixels).
+    void PaintFocusRing(HDC dc, RECT box, UINT dpi) const;
 
     // A button that lights up while the pointer is over it.
     static void TrackHover(HWND button);
