@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "Unit1.h"
 
-#include <QGuiApplication>
-#include <QInputMethod>
 #include <QLayout>
 #include <QScreen>
 #include <QToolTip>
@@ -10,6 +8,7 @@
 #include <algorithm>
 
 #include "Announcement.h"
+#include "Composition.h"
 #include "DesignedSize.h"
 #include "DesktopSettings.h"
 #include "FramePlacement.h"
@@ -45,6 +44,7 @@ TForm1::TForm1(QWidget* parent)
     // The working, reached from the keyboard after the button while there is one.
     label3Focus_ = new quolmar::TLabelFocus(ui->Label3);
     setTabOrder(ui->Button1, ui->Label3);
+    quolmar::TComposition::Instance();  // watching the fields' compositions from the first key
     // Not resizable: the designed client area plus the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     quolmar::KeepDesignedSize(this);
@@ -68,7 +68,7 @@ void TForm1::Button1Click()
     // What the input method is composing is what the field shows: it goes
     // into the field first, whatever pressed (a screen reader's press leaves
     // the focus, and the composition, where they are).
-    QGuiApplication::inputMethod()->commit();
+    quolmar::TComposition::Instance().Finish();
     ui->Image1->hide();
     ui->Label3->clear();
     SetWorking(QString());

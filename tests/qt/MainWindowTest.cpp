@@ -263,6 +263,23 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), button1);
     }
 
+    // A press while a field composes, which the accessible press leaves
+    // focused: the composition goes in first, and the verdict is for the field
+    // as it showed. (Here no input method commits it: the program does.)
+    void pressCommitsAnOpenComposition()
+    {
+        Type("张", "李四");
+        edit1->setFocus();
+        QInputMethodEvent composing("三", {});
+        QApplication::sendEvent(edit1, &composing);
+        QVERIFY(edit1->text() == "张");
+        form->Button1Click();
+        QCOMPARE(edit1->text(), "张三");
+        QCOMPARE(label3->text(), "水火不相容 ");
+        form->Button1Click();  // and once only
+        QCOMPARE(edit1->text(), "张三");
+    }
+
     void typedKeysReachTheVerdict()
     {
         QTest::keyClicks(edit1, "Tarvel");
