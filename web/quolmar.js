@@ -314,6 +314,32 @@ function showWorking(form1, label3) {
     };
 }
 
+// A composition that a click ends goes into the field as it showed there, as
+// the desktop and Chromium commit it: Firefox ESR 153 with IBus has it
+// dropped as the button goes down, before the press (InputMethodTypedIn
+// FirefoxWithIBus: "san, then a click on the button"). Ended so, the click's
+// pointer event follows at once; no hand clicks so soon after an Esc.
+const CLICK_ENDED_COMPOSITION_MS = 100;
+function keepCompositionsAClickEnds(edits) {
+    let dropped = null;  // {edit, shown, at}: a composition that ended with nothing
+    for (const edit of edits) {
+        let before = null, shown = null;  // the field's text as the composition started, and with it
+        edit.addEventListener("compositionstart", () => { before = edit.value; shown = null; });
+        edit.addEventListener("input", event => event.isComposing && edit.value !== before && (shown = edit.value));
+        edit.addEventListener("compositionend", () => {
+            if (shown !== null && edit.value === before) {
+                dropped = { edit, shown, at: performance.now() };
+            }
+            before = shown = null;
+        });
+    }
+    document.addEventListener("pointerdown", () => {
+        if (dropped && performance.now() - dropped.at < CLICK_ENDED_COMPOSITION_MS)
+            dropped.edit.value = dropped.shown;
+        dropped = null;
+    }, true);
+}
+
 // The button: the press, and what it shows on the result line, as a message,
 // or as the heart.
 function calculateOnClick({ form1, message, press, heart, working, windows, grow }) {
@@ -467,6 +493,7 @@ function warmUpWhenIdle(engine, press) {
     const edit1 = controlOf(form1, "Edit1");
     for (const edit of [edit1, controlOf(form1, "Edit2")])  // a field holds what the engine takes
         edit.maxLength = engine.name_capacity();
+    keepCompositionsAClickEnds([edit1, controlOf(form1, "Edit2")]);
 
     const press = pressWith(engine);
     const heart = moveHeart(engine, controlOf(form1, "Image1"));
