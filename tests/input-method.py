@@ -1,0 +1,248 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""Names typed as a Chinese user types them, through a real pinyin input method
+(harness/with-input-method), into PROGRAM [ARG...]: the Qt program, or the page
+in a browser's window (harness/chromium-window, harness/firefox-window). Keys
+go in as the X server's own (xdotool); what each field and the result line
+then hold is read over AT-SPI, and the working the result line describes is
+compared with the engine's for the fields' texts (ORACLE: name_strokes_of).
+Run on a display of its own with a session bus (harness/with-x11 --wm --bus).
+    tests/input-method.py ORACLE PROGRAM [ARG...]"""
+import json
+import os
+import re
+import struct
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "harness"))
+from checks import check, failures
+
+METHOD = os.environ["QUOLMAR_INPUT_METHOD"]
+FIREFOX = False  # the program is the page in Firefox
+PROMPT = "想知道你们之间的关系吗?"
+CAPACITY = 32767
+HAN = re.compile(r"^[\u3400-\u9fff]+$")
+# How long an input method takes with a key, at the most a user would notice.
+SETTLE_SECONDS = 0.4
+
+
+def find(root, predicate, depth=0):
+    if root is None or depth > 30:
+        return None
+    try:
+        if predicate(root):
+            return root
+        children = [root.getChildAtIndex(i) for i in range(root.childCount)]
+    except Exception:  # a node that went as it was read
+        return None
+    for child in children:
+        found = find(child, predicate, depth + 1)
+        if found:
+            return found
+    return None
+
+
+def wait_for(condition, seconds):
+    end = time.time() + seconds
+    while time.time() < end:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.05)
+    return condition()
+
+
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *arguments], check=True)
+
+
+def keys(*names):
+    for name in names:
+        xdotool("key", "--delay", "80", name)
+    time.sleep(SETTLE_SECONDS)
+
+
+def type_keys(letters):
+    xdotool("type", "--delay", "80", letters)
+    time.sleep(SETTLE_SECONDS)
+
+
+boxes = {}
+
+
+def click(node):
+    """A click in the middle of the node, placed where it was first found (the
+    window does not move), so that nothing is asked of the program between
+    keys and click."""
+    if node not in boxes:
+        boxes[node] = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    box = boxes[node]
+    xdotool("mousemove", "--sync", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "1")
+    time.sleep(SETTLE_SECONDS)
+
+
+def text_of(field):
+    text = field.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def working_of(oracle, name1, name2):
+    """The engine's working of a press with the two names, as one line."""
+    data = b"".join(struct.pack("<I", len(n.encode("utf-16-le")) // 2) + n.encode("utf-16-le") for n in (name1, name2))
+    out = subprocess.run([oracle, "--working"], input=data, capture_output=True, check=True).stdout
+    return " ".join(json.loads(out.decode().splitlines()[0]).split())
+
+
+def described(line):
+    return " ".join(line.description.split())
+
+
+def input_context_focused():
+    """Whether the input method has the focused field's context: keys typed
+    before go past it."""
+    if METHOD == "fcitx5":
+        out = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.fcitx.Fcitx5", "/controller",
+                              "org.fcitx.Fcitx.Controller1.DebugInfo"], capture_output=True, text=True).stdout
+        return "focus:1" in out
+    out = subprocess.run(["dbus-send", f"--address={os.environ['IBUS_ADDRESS']}", "--print-reply",
+                          "--dest=org.freedesktop.IBus", "/org/freedesktop/IBus", "org.freedesktop.DBus.Properties.Get",
+                          "string:org.freedesktop.IBus", "string:CurrentInputContext"], capture_output=True,
+                         text=True).stdout
+    return "InputContext_" in out
+
+
+def main():
+    global FIREFOX
+    oracle, program = sys.argv[1], sys.argv[2:]
+    FIREFOX = any("firefox" in argument for argument in program)
+    # Chromium shows itself over AT-SPI only where a screen reader is said to
+    # be on before it starts.
+    subprocess.run(["dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply", "/org/a11y/bus",
+                    "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
+                    "variant:boolean:true"], check=True, capture_output=True)
+    started = subprocess.Popen(program, env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"),
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        run(oracle)
+    finally:
+        started.terminate()
+        try:
+            started.wait(10)
+        except subprocess.TimeoutExpired:
+            started.kill()
+    print(f"{METHOD}: {'all checks passed' if not failures else f'{len(failures)} checks failed'}")
+    return 1 if failures else 0
+
+
+def run(oracle):
+    desktop = pyatspi.Registry.getDesktop(0)
+    named = lambda name: lambda n: n.getRoleName() in ("text", "entry") and n.name == name
+    edit1 = wait_for(lambda: find(desktop, named("你的姓名:")), 60)
+    check("the program is on the accessibility bus, with its first field", edit1 is not None)
+    if edit1 is None:
+        return
+    window = edit1
+    while window.parent and window.getRoleName() not in ("frame", "document web"):
+        window = window.parent
+    edit2 = find(window, named("别人的姓名:"))
+    button = find(window, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Quolmar")
+    line = find(window, lambda n: n.name == PROMPT and n.getRoleName() not in ("text", "entry"))
+    check("its second field, the button and the result line", edit2 and button and line)
+    if not (edit2 and button and line):
+        return
+    for node in (edit1, edit2, button):
+        boxes[node] = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+
+    def into(field, letters=None):
+        """The field clicked into, emptied, and the input method waited for."""
+        click(field)
+        keys("ctrl+a", "BackSpace")
+        check(f"the input method has the field's context", wait_for(input_context_focused, 5))
+        if letters:
+            type_keys(letters)
+
+    def verdict_for_fields(when):
+        name1, name2 = text_of(edit1), text_of(edit2)
+        wanted = working_of(oracle, name1, name2)
+        shown = wait_for(lambda: described(line) == wanted and described(line), 2) or described(line)
+        check(f"{when}: the working is the fields' own ({name1!r}, {name2!r}): {shown!r}", shown == wanted)
+
+    # Pinyin committed with Space; a candidate picked by its number.
+    into(edit1, "zhangsan")
+    keys("space")
+    name1 = text_of(edit1)
+    check(f"zhangsan + Space: {name1!r}, two hanzi", HAN.match(name1) and len(name1) == 2)
+    into(edit2, "lisi")
+    keys("space")
+    first = text_of(edit2)
+    into(edit2, "lisi")
+    keys("3")  # (fcitx5's second is an English word's spelling, "sisi")
+    name2 = text_of(edit2)
+    check(f"lisi + 3: {name2!r}, hanzi, the third candidate ({first!r} the first)",
+          HAN.match(name2) and HAN.match(first) and name2 != first)
+    # Escape cancels a composition.
+    type_keys("wang")
+    keys("Escape")
+    check(f"wang + Esc: the field as it was, {text_of(edit2)!r}", text_of(edit2) == name2)
+    click(button)
+    verdict_for_fields("a click on the button")
+    said = described(line)
+
+    # Return while composing commits it and presses nothing.
+    click(edit2)
+    keys("End")
+    type_keys("zhang")
+    keys("Return")
+    after = text_of(edit2)
+    check(f"zhang + Return: the composition committed, {after!r}, and nothing pressed",
+          after.startswith(name2) and len(after) > len(name2) and described(line) == said)
+
+    # A press while composing takes what the input method shows: by a click,
+    # and by the accessibility action (a screen reader's, a switch's press),
+    # which leaves the focus in the field.
+    into(edit2, "san")
+    click(button)
+    check(f"san, then a click on the button: the composition in the field, {text_of(edit2)!r}",
+          len(text_of(edit2)) > 0)
+    verdict_for_fields("a click while composing")
+    into(edit1, "wang")
+    actions = button.queryAction()
+    names = [actions.getName(i).lower() for i in range(actions.nActions)]  # Qt's "Press", the browsers' "press" or "click"
+    actions.doAction(next(i for i, name in enumerate(names) if name in ("press", "click")))
+    time.sleep(SETTLE_SECONDS)
+    check(f"wang, then the button's accessible press: the composition in the field, {text_of(edit1)!r}",
+          len(text_of(edit1)) > 0)
+    verdict_for_fields("the accessible press while composing")
+    keys("Escape")  # whatever is left open
+
+    # A commit that reaches the field's capacity keeps what fits: the field
+    # all but full from the clipboard, as a user pastes.
+    clipboard = subprocess.Popen(["xclip", "-selection", "clipboard", "-quiet"], stdin=subprocess.PIPE,
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    clipboard.stdin.write(("爨" * (CAPACITY - 1)).encode())
+    clipboard.stdin.close()
+    into(edit1)
+    keys("ctrl+v")
+    wait_for(lambda: len(text_of(edit1)) == CAPACITY - 1, 5)
+    clipboard.kill()
+    type_keys("zhangsan")
+    keys("space")
+    if FIREFOX:
+        # Firefox ESR 153 starts no composition in a field this full, with
+        # either input method: the keys change nothing.
+        time.sleep(1)
+        full = text_of(edit1)
+        check(f"zhangsan + Space at {CAPACITY - 1} characters: the field kept as it was ({len(full)} characters)",
+              full == "爨" * (CAPACITY - 1))
+        return
+    full = wait_for(lambda: len(text_of(edit1)) == CAPACITY and text_of(edit1), 5) or text_of(edit1)
+    check(f"zhangsan + Space at {CAPACITY - 1} characters: {len(full)} characters, ending {full[-2:]!r}",
+          len(full) == CAPACITY and full[-1] == name1[0])
+
+
+if __name__ == "__main__":
+    sys.exit(main())
