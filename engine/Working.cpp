@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "FillIn.h"
 #include "Gbk.h"
 #include "NameStrokes.h"
 #include "PressTexts.h"
@@ -11,21 +12,6 @@
 namespace quolmar {
 
 namespace {
-
-// Fills %1..%9 in one pass, so that a name holding "%2" shows as it was typed.
-void AppendFilled(std::u16string& out, std::u16string_view pattern, std::initializer_list<std::u16string_view> values)
-{
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const char16_t next = i + 1 < pattern.size() ? pattern[i + 1] : u'\0';
-        const auto which = static_cast<std::size_t>(next - u'1');
-        if (pattern[i] == u'%' && next >= u'1' && which < values.size()) {
-            out += values.begin()[which];
-            ++i;
-        } else {
-            out += pattern[i];
-        }
-    }
-}
 
 std::u16string Decimal(std::uint64_t value)
 {

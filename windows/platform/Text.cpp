@@ -1,21 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "Text.h"
 
-#include <charconv>
+#include <vector>
+
+#include "FillIn.h"
 
 namespace quolmar {
-
-namespace {
-
-// std::to_wstring would bring the C runtime's whole printf into the program.
-std::wstring Decimal(long long number)
-{
-    char digits[24];  // a sign and the 19 digits of the largest long long
-    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    return std::wstring(digits, end);
-}
-
-}  // namespace
 
 std::wstring FromUtf8(std::string_view text)
 {
@@ -27,16 +17,19 @@ std::wstring FromUtf8(std::string_view text)
     return wide;
 }
 
-std::wstring FillIn(std::wstring format, std::initializer_list<std::wstring> values)
+std::wstring FillIn(std::wstring_view format, std::initializer_list<std::wstring_view> values)
 {
-    // The highest number first, so that "%1" is not read out of a "%10".
-    for (std::size_t i = values.size(); i-- > 0;) {
-        const std::wstring marker = L"%" + Decimal(static_cast<long long>(i + 1));
-        const std::wstring& value = values.begin()[i];
-        for (auto at = format.find(marker); at != std::wstring::npos; at = format.find(marker, at + value.size()))
-            format.replace(at, marker.size(), value);
-    }
-    return format;
+    // Windows' wide text is UTF-16, as the engine's.
+    static_assert(sizeof(wchar_t) == sizeof(char16_t));
+    auto utf16 = [](std::wstring_view text) {
+        return std::u16string_view(reinterpret_cast<const char16_t*>(text.data()), text.size());
+    };
+    std::vector<std::u16string_view> wide;
+    for (std::wstring_view value : values)
+        wide.push_back(utf16(value));
+    std::u16string filled;
+    AppendFilled(filled, utf16(format), wide);
+    return {filled.begin(), filled.end()};
 }
 
 std::wstring WindowText(HWND window)

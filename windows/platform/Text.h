@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The engine speaks UTF-8, Windows UTF-16.
+// Text as Windows holds it, UTF-16: from the build's UTF-8 facts, filled in,
+// read from a window.
 
 #include <windows.h>
 
@@ -12,8 +13,8 @@ namespace quolmar {
 
 std::wstring FromUtf8(std::string_view text);
 
-// The form's "%1", "%2", … filled in with the values, in order.
-std::wstring FillIn(std::wstring format, std::initializer_list<std::wstring> values);
+// The form's "%1", "%2", … filled in with the values, in one pass (FillIn.h).
+std::wstring FillIn(std::wstring_view format, std::initializer_list<std::wstring_view> values);
 
 // A window's text, whatever its length.
 std::wstring WindowText(HWND window);
