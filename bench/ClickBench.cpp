@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "Application.h"
+#include "Press.h"
 #include "ProgramInfo.h"
 #include "Unit1.h"
 
@@ -17,12 +18,12 @@ private slots:
     {
         QTest::addColumn<QString>("name1");
         QTest::addColumn<QString>("name2");
-        const int max = 32767;
+        const int max = static_cast<int>(quolmar::NameCapacity);
         QTest::newRow("hanzi") << QString("张王李明").repeated(max / 4 + 1).left(max)
                                << QString("芳小三四").repeated(max / 4 + 1).left(max);
         QTest::newRow("hanzi, letters, spaces") << QString("张 Tom王").repeated(max / 6 + 1).left(max)
                                                 << QString("Li明芳 ").repeated(max / 5 + 1).left(max);
-        // Characters beyond GBK take the exact, one-at-a-time conversion.
+        // Characters beyond GBK: surrogate pairs, for which code page 936 has no bytes.
         QTest::newRow("with emoji") << QString("张😀").repeated(max / 3 + 1).left(max)
                                     << QString("明😀").repeated(max / 3 + 1).left(max);
     }
@@ -36,7 +37,7 @@ private slots:
         auto* edit2 = form.findChild<QLineEdit*>("Edit2");
         edit1->setText(name1);
         edit2->setText(name2);
-        QCOMPARE(edit1->text().size(), 32767);
+        QCOMPARE(edit1->text().size(), qsizetype(quolmar::NameCapacity));
         QBENCHMARK {
             form.Button1Click();
         }

@@ -5,10 +5,15 @@
 // its controls. Before any of it, the shell hides the heart and empties the
 // result line.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace quolmar {
+
+// The most a name field holds, in UTF-16 code units, in every shell: as much
+// as Windows' edit control holds by default, the design's own.
+inline constexpr std::size_t NameCapacity = 32767;
 
 enum class PressOutcome {
     EmptyName,  // a name is empty: the message, and the result line stays empty

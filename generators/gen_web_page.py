@@ -147,7 +147,7 @@ def window_html(form, texts):
 
 
 def message_html(caption):
-    # An alert dialog, as a message box is to screen readers: they read it out as it opens.
+    # A dialog, as a message box is to screen readers: they read it out as it opens.
     return (f'<dialog class="form message" id="Message" role="dialog" aria-labelledby="Message-caption" '
             f'aria-describedby="Message-text">\n<div class="titlebar" id="Message-caption"><span>{esc(caption)}</span></div>\n'
             f'<p id="Message-text"></p>\n<div class="buttons"><button type="button" data-control="OK" '

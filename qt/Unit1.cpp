@@ -2,6 +2,7 @@
 #include "Unit1.h"
 
 #include <QLayout>
+#include <QLineEdit>
 #include <QScreen>
 #include <QToolTip>
 #include <QWindow>
@@ -45,6 +46,8 @@ TForm1::TForm1(QWidget* parent)
     label3Focus_ = new quolmar::TLabelFocus(ui->Label3);
     setTabOrder(ui->Button1, ui->Label3);
     quolmar::TComposition::Instance();  // watching the fields' compositions from the first key
+    for (QLineEdit* edit : {ui->Edit1, ui->Edit2})
+        edit->setMaxLength(static_cast<int>(quolmar::NameCapacity));
     // Not resizable: the designed client area plus the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     quolmar::KeepDesignedSize(this);

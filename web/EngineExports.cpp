@@ -11,8 +11,7 @@
 
 namespace {
 
-// Each name field holds at most 32,767 code units.
-constexpr std::size_t NameCapacity = 32767;
+using quolmar::NameCapacity;
 char16_t names[2][NameCapacity];
 
 quolmar::Press pressed{quolmar::PressOutcome::EmptyName, {}, {}, {}};

@@ -67,6 +67,8 @@ TForm1::TForm1() : TWindowForm(Form1::Window, Form1::Controls)
 {
     Create(Form1Style, 0, nullptr, CreateMainMenu1());
     Annotate(Control(Form1::Label3), {.liveRegion = true});  // each verdict heard where it is not seen
+    for (const ControlSpec* edit : {&Form1::Edit1, &Form1::Edit2})
+        SendMessageW(Control(*edit), EM_LIMITTEXT, NameCapacity, 0);
     SetTimer(Handle(), Timer1, static_cast<UINT>(HeartTickInterval.count()), nullptr);
 }
 

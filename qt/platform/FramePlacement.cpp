@@ -32,7 +32,8 @@ void PlaceFrame(QWidget* window, const QPoint& position)
     // is told of, and on a loaded machine after Qt has already taken the window
     // for placed: for 10 s from the window's first showing, every 20 ms, a
     // window whose client area sits where its frame belongs is moved. (Elsewhere
-    // there is no frame to wait for.)
+    // there is no frame to wait for.) X11DesktopUnderOpenbox would fail without
+    // it: "main window frame at (384, 195)".
     if (QGuiApplication::platformName() != "xcb")
         return;
     class FramePlacer : public QObject {

@@ -60,7 +60,8 @@ protected:
     bool event(QEvent* event) override
     {
         // A box fixes its size again on every layout request, and a compositor that
-        // maximizes it disconnects a box that shrinks back before it is let go.
+        // maximizes it disconnects a box that shrinks back before it is let go
+        // (wayland_tests_on_weston: dialogsStayOverTheMainWindowAndSurviveMaximize).
         if (event->type() == QEvent::LayoutRequest && MaximizedOrAsked(this))
             return QDialog::event(event);
         const bool handled = QMessageBox::event(event);

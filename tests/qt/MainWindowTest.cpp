@@ -103,7 +103,8 @@ private slots:
         QCOMPARE(image1->pos(), QPoint(200, 128));
         QCOMPARE(form->HeartTicks(), 0);
         QVERIFY(edit1->text().isEmpty() && edit2->text().isEmpty());
-        QCOMPARE(edit1->maxLength(), 32767);
+        QCOMPARE(edit1->maxLength(), int(quolmar::NameCapacity));
+        QCOMPARE(edit2->maxLength(), int(quolmar::NameCapacity));
         QCOMPARE(QApplication::focusWidget(), edit1);
 
         auto* timer = form->findChild<QTimer*>("Timer1");
@@ -188,7 +189,7 @@ private slots:
     void resultLineShowsItsWorking()
     {
         QCOMPARE(label3->toolTip(), QString());
-        const QString longName(32767, QChar(u'爨'));
+        const QString longName(quolmar::NameCapacity, QChar(u'爨'));
         const struct { QString name1, name2; } rows[] = {
             {"张三", "李四"}, {"a张", "张a  "}, {"<b>Tom</b>", "%2 &amp;"}, {"&lt;", "<p>"}, {longName, longName + "a"},
             {"Tarvel", "Mirenna"}, {"", "李四"},

@@ -207,6 +207,10 @@ bool CheckMainWindowOpens(Program& p)
     p.button1 = GetDlgItem(form1, Form1::Button1.id), p.label3 = GetDlgItem(form1, Form1::Label3.id);
     p.image1 = GetDlgItem(form1, Form1::Image1.id);
     ok(ClassOf(p.edit1) == L"Edit" && ClassOf(p.edit2) == L"Edit", "the name fields are edit controls");
+    const LRESULT limit1 = SendMessageW(p.edit1, EM_GETLIMITTEXT, 0, 0), limit2 = SendMessageW(p.edit2, EM_GETLIMITTEXT, 0, 0);
+    ok(limit1 == static_cast<LRESULT>(quolmar::NameCapacity) && limit2 == limit1,
+       "each holds the engine's %zu code units: %ld, %ld", quolmar::NameCapacity, static_cast<long>(limit1),
+       static_cast<long>(limit2));
     p.Shoot(form1, L"main");
     return true;
 }

@@ -19,7 +19,8 @@ LRESULT CALLBACK WholeBoxIsTheLink(HWND link, UINT message, WPARAM wParam, LPARA
         break;
     case WM_NCHITTEST:
         // The control lets the mouse through where its own layout of the text
-        // has no link; under Wine at 200 % that missed the text as shown.
+        // has no link; under Wine at 200 % that missed the text as shown
+        // (WindowsProgramAt192Dpi: "a click on the link opens the home page").
         return HTCLIENT;
     case WM_SETCURSOR:
         if (LOWORD(lParam) != HTCLIENT)
