@@ -37,11 +37,11 @@ Press PressButton(std::u16string_view name1, std::u16string_view name2)
 {
     // The first field is checked first; neither is scored when one is empty.
     if (name1.empty() || name2.empty())
-        return {PressOutcome::EmptyName, EmptyNameMessage, {}, {}};
+        return {PressOutcome::EmptyName, EmptyNameMessage, {}, {}, false, false};
     const Verdict verdict = GetVerdict(name1, name2);
     if (verdict.kind == VerdictKind::Special)
-        return {PressOutcome::Special, {}, Utf16(verdict.text), {}};
-    return {PressOutcome::Ordinary, {}, Utf16(verdict.text), GetWorking(name1, name2, verdict)};
+        return {PressOutcome::Special, {}, Utf16(verdict.text), {}, true, true};
+    return {PressOutcome::Ordinary, {}, Utf16(verdict.text), GetWorking(name1, name2, verdict), false, false};
 }
 
 }  // namespace quolmar

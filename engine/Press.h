@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // What a press of the main window's button shows, for the two names as the
-// user typed them (UTF-16): every shell reads its fields, asks this, and writes
-// its controls. Before any of it, the shell hides the heart and empties the
-// result line.
+// user typed them (UTF-16), all of it: every shell reads its fields, asks this,
+// and applies the answer (the result line and its working, the heart, then the
+// message), with no rule of its own.
 
 #include <cstddef>
 #include <string>
@@ -23,11 +23,11 @@ enum class PressOutcome {
 
 struct Press {
     PressOutcome outcome;
-    std::u16string_view message;  // the message box's text, for EmptyName only
+    std::u16string_view message;  // the message box's text, shown last; empty but for EmptyName
     std::u16string text;          // the result line's text; empty for EmptyName
-    std::u16string working;       // the result line's tooltip and description, for Ordinary only
-
-    bool ShowsHeart() const noexcept { return outcome == PressOutcome::Special; }
+    std::u16string working;       // the result line's tooltip and description; empty but for Ordinary
+    bool heartShown;              // the heart shown where it was last, else hidden
+    bool heartRestarted;          // its ticks counted from 0 again
 };
 
 Press PressButton(std::u16string_view name1, std::u16string_view name2);

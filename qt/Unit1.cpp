@@ -72,22 +72,17 @@ void TForm1::Button1Click()
     // into the field first, whatever pressed (a screen reader's press leaves
     // the focus, and the composition, where they are).
     quolmar::TComposition::Instance().Finish();
-    ui->Image1->hide();
-    ui->Label3->clear();
-    SetWorking(QString());
-    quolmar::Announce(this, QString());
     const quolmar::Press press = quolmar::PressButton(Utf16(ui->Edit1->text()), Utf16(ui->Edit2->text()));
-    if (press.outcome == quolmar::PressOutcome::EmptyName) {
-        quolmar::ShowMessage(FromUtf16(press.message));
-        return;
-    }
     ui->Label3->setText(FromUtf16(press.text));
     SetWorking(FromUtf16(press.working));
-    quolmar::Announce(this, ui->Label3->text());  // heard where it is not seen
-    if (press.ShowsHeart()) {
-        ui->Image1->show();  // where it was last: the heart is never moved back
+    quolmar::Announce(this, QString());  // the same verdict again is news too
+    if (!press.text.empty())
+        quolmar::Announce(this, ui->Label3->text());  // heard where it is not seen
+    ui->Image1->setVisible(press.heartShown);  // where it was last: the heart is never moved back
+    if (press.heartRestarted)
         heartTicks_ = 0;
-    }
+    if (!press.message.empty())
+        quolmar::ShowMessage(FromUtf16(press.message));
 }
 
 void TForm1::SetWorking(const QString& working)

@@ -14,8 +14,8 @@ namespace {
 using quolmar::NameCapacity;
 char16_t names[2][NameCapacity];
 
-quolmar::Press pressed{quolmar::PressOutcome::EmptyName, {}, {}, {}};
-std::int32_t heartTicks;
+quolmar::Press pressed{quolmar::PressOutcome::EmptyName, {}, {}, {}, false, false};
+std::int32_t heartTicks;  // since the press that last started the heart over
 
 }  // namespace
 
@@ -41,6 +41,8 @@ __attribute__((export_name("press"))) void PressFor(std::size_t length1, std::si
         return std::u16string_view(names[which], length < NameCapacity ? length : NameCapacity);
     };
     pressed = quolmar::PressButton(view(0, length1), view(1, length2));
+    if (pressed.heartRestarted)
+        heartTicks = 0;
 }
 
 // The empty-name message, or none.
@@ -76,28 +78,24 @@ __attribute__((export_name("press_working_length"))) std::size_t PressWorkingLen
     return pressed.working.size();
 }
 
-__attribute__((export_name("press_shows_heart"))) int PressShowsHeart()
+// Whether the heart is shown (where it was last) or hidden.
+__attribute__((export_name("press_heart_shown"))) int PressHeartShown()
 {
-    return pressed.ShowsHeart();
+    return pressed.heartShown;
 }
 
-// The heart's tick and where a tick takes it: its new left, and its count of
-// ticks after, from heart_ticks.
+// The heart's tick, and where a tick takes it from `left`: its new left. Its
+// count of ticks is kept here, started over by the press that shows it.
 __attribute__((export_name("heart_interval_ms"))) std::int32_t HeartIntervalMs()
 {
     return static_cast<std::int32_t>(quolmar::HeartTickInterval.count());
 }
 
-__attribute__((export_name("heart_next"))) std::int32_t HeartNext(std::int32_t left, std::int32_t ticks)
+__attribute__((export_name("heart_next"))) std::int32_t HeartNext(std::int32_t left)
 {
-    const quolmar::HeartPosition next = quolmar::NextHeartPosition({left, ticks});
+    const quolmar::HeartPosition next = quolmar::NextHeartPosition({left, heartTicks});
     heartTicks = next.ticks;
     return next.left;
-}
-
-__attribute__((export_name("heart_ticks"))) std::int32_t HeartTicks()
-{
-    return heartTicks;
 }
 
 }  // extern "C"

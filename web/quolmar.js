@@ -157,23 +157,22 @@ function pressWith(engine) {
             message: text(engine.press_message(), engine.press_message_length()),
             text: text(engine.press_text(), engine.press_text_length()),
             working: text(engine.press_working(), engine.press_working_length()),
-            showsHeart: engine.press_shows_heart() === 1
+            heartShown: engine.press_heart_shown() === 1
         };
     };
 }
 
-// The heart: the engine's rule, on the engine's interval. It starts from where
-// the style sheet puts it, read at its first tick; show() starts it over. The
+// The heart: the engine's rule, on the engine's interval, its ticks counted by
+// the engine from the press that showed it. It starts from where the style
+// sheet puts it, read at its first tick. The
 // clock runs only while the heart is shown and may move: for a user who asks
 // for less motion, the heart stays where it appears (and moves again if they
 // stop asking).
 function moveHeart(engine, image1) {
     const lessMotion = matchMedia("(prefers-reduced-motion: reduce)");
-    let left = null, ticks = 0, clock = 0;
+    let left = null, clock = 0;
     const tick = () => {
-        left = engine.heart_next(left ?? Math.round(parseFloat(getComputedStyle(image1).left) / designedPixels()),
-                                 ticks);
-        ticks = engine.heart_ticks();
+        left = engine.heart_next(left ?? Math.round(parseFloat(getComputedStyle(image1).left) / designedPixels()));
         image1.style.left = `calc(${left} * var(--px))`;
     };
     const follow = () => {
@@ -189,7 +188,6 @@ function moveHeart(engine, image1) {
     return {
         show() {
             image1.hidden = false;
-            ticks = 0;
             follow();
         },
         hide() {
@@ -348,16 +346,13 @@ function calculateOnClick({ form1, message, press, heart, working, windows, grow
     const line = label3.firstElementChild;  // the result line's text, which names it
     let presses = 0;  // a later press cancels what an earlier one still has to show
     button1.addEventListener("click", () => {
+        // All of it the engine's answer: the line and its working, the heart,
+        // then the message.
+        const shown = press(edit1.value, edit2.value);
         const before = line.textContent, pressed = ++presses;
         heart.hide();
         line.textContent = "";
         working.set("", button1);
-        const shown = press(edit1.value, edit2.value);
-        if (shown.message) {
-            document.getElementById("Message-text").textContent = shown.message;
-            windows.openWindow(message);
-            return;
-        }
         // The verdict, then its working as the line's description and tooltip:
         // a screen reader reads a live region's new text with the description
         // it has by then, and one set before the text comes first (Orca 48).
@@ -368,7 +363,7 @@ function calculateOnClick({ form1, message, press, heart, working, windows, grow
             line.textContent = shown.text;
             requestAnimationFrame(grow);  // a verdict longer than the line has room for
             working.set(shown.working, button1);
-            if (shown.showsHeart)
+            if (shown.heartShown)
                 afterTwoFrames(() => pressed === presses && heart.show());
         };
         // The same verdict again comes two frames after the line is emptied: a
@@ -378,6 +373,10 @@ function calculateOnClick({ form1, message, press, heart, working, windows, grow
             show();
         else
             afterTwoFrames(() => pressed === presses && show());
+        if (shown.message) {
+            document.getElementById("Message-text").textContent = shown.message;
+            windows.openWindow(message);
+        }
     });
     // Return in a name field calculates nothing (the window has no default button).
     for (const edit of [edit1, edit2])

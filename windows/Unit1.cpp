@@ -151,23 +151,19 @@ void TForm1::Button1Click()
     // the focus, and the composition, where they are).
     CommitComposition(GetFocus());
     HWND label3 = Control(Form1::Label3);
-    ShowWindow(Control(Form1::Image1), SW_HIDE);
-    SetWindowTextW(label3, L"");
+    const Press press = PressButton(WindowTextUtf16(Control(Form1::Edit1)), WindowTextUtf16(Control(Form1::Edit2)));
+    SetWindowTextW(label3, Wide(press.text).c_str());
     // The working changes once, with the press's answer: laying a tooltip's
     // lines out anew is most of a short press.
-    const Press press = PressButton(WindowTextUtf16(Control(Form1::Edit1)), WindowTextUtf16(Control(Form1::Edit2)));
-    if (press.outcome == PressOutcome::EmptyName) {
-        SetWorking(L"");
-        ShowMessage(Wide(press.message).c_str());
-        return;
-    }
-    SetWindowTextW(label3, Wide(press.text).c_str());
     SetWorking(Wide(press.working));
-    Announce(label3);
-    if (press.ShowsHeart()) {
-        ShowWindow(Control(Form1::Image1), SW_SHOW);  // where it was last: the heart is never moved back
+    if (!press.text.empty())
+        Announce(label3);
+    // Where it was last: the heart is never moved back.
+    ShowWindow(Control(Form1::Image1), press.heartShown ? SW_SHOW : SW_HIDE);
+    if (press.heartRestarted)
         heartTicks_ = 0;
-    }
+    if (!press.message.empty())
+        ShowMessage(Wide(press.message).c_str());
 }
 
 void TForm1::SetWorking(std::wstring working)

@@ -53,7 +53,8 @@ TEST(Press, MessageAndSpecialVerdict)
         EXPECT_EQ(press.message, c.message);
         EXPECT_EQ(press.text, c.text);
         EXPECT_EQ(press.working, u"");
-        EXPECT_EQ(press.ShowsHeart(), c.outcome == PressOutcome::Special);
+        EXPECT_EQ(press.heartShown, c.outcome == PressOutcome::Special);
+        EXPECT_EQ(press.heartRestarted, c.outcome == PressOutcome::Special);
     }
 }
 
@@ -87,6 +88,6 @@ TEST(Press, WorkingPairByPair)
         EXPECT_EQ(press.outcome, PressOutcome::Ordinary);
         EXPECT_EQ(press.text, c.text);
         EXPECT_EQ(press.working, c.working);
-        EXPECT_FALSE(press.ShowsHeart());
+        EXPECT_FALSE(press.heartShown || press.heartRestarted);
     }
 }

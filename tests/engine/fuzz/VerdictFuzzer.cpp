@@ -123,7 +123,8 @@ void CheckPress(const std::u16string& name1, const std::u16string& name2)
     }
     const Verdict verdict = GetVerdict(name1, name2);
     Check(press.message.empty() && !press.text.empty(), "a verdict, no message");
-    Check(press.ShowsHeart() == (verdict.kind == VerdictKind::Special), "the heart with the special verdict only");
+    Check(press.heartShown == (verdict.kind == VerdictKind::Special) && press.heartRestarted == press.heartShown,
+          "the heart with the special verdict only, started over");
     if (verdict.kind == VerdictKind::Special) {
         Check(press.working.empty(), "no working for the special verdict");
         return;
