@@ -61,7 +61,7 @@ bool IsBuiltInPair(std::string_view name1, std::string_view name2) noexcept
     return IsBuiltInName(name1) && IsBuiltInName(name2);
 }
 
-std::string_view GetRelationLabel(std::uint64_t difference) noexcept
+std::u16string_view GetRelationLabel(std::uint64_t difference) noexcept
 {
     return difference < RelationLabels.size() ? RelationLabels[static_cast<std::size_t>(difference)] : FallbackRelationLabel;
 }

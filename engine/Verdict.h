@@ -14,7 +14,7 @@ enum class VerdictKind {
 
 struct Verdict {
     VerdictKind kind;
-    std::string_view text;  // UTF-8, one of the texts of RelationTexts.h
+    std::u16string_view text;  // one of the texts of RelationTexts.h
     // How an ordinary verdict came about: each name's score and the difference
     // that chose the label, and how many pairs each name's walk took. All 0
     // for the special one, which scores nothing.
@@ -32,7 +32,7 @@ struct Verdict {
 bool IsBuiltInPair(std::string_view name1, std::string_view name2) noexcept;
 
 // RelationLabels[difference] for 0..25, the fallback label from 26 on.
-std::string_view GetRelationLabel(std::uint64_t difference) noexcept;
+std::u16string_view GetRelationLabel(std::uint64_t difference) noexcept;
 
 // The verdict for two non-empty names as GBK bytes, the user's own name first.
 // The built-in pair is recognised before anything is scored. The byte-level

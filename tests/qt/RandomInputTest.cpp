@@ -23,16 +23,17 @@
 namespace {
 
 const QString Prompt = "想知道你们之间的关系吗?";
-const QString SpecialText = QString::fromUtf8(quolmar::SpecialVerdictText.data());
+const QString SpecialText = QString::fromUtf16(quolmar::SpecialVerdictText.data(),
+                                               qsizetype(quolmar::SpecialVerdictText.size()));
 constexpr int HeartTop = 128;
 
 QSet<QString> AllowedResults()
 {
     QSet<QString> allowed{Prompt, QString(), SpecialText,
-                          QString::fromUtf8(quolmar::FallbackRelationLabel.data(),
-                                            qsizetype(quolmar::FallbackRelationLabel.size()))};
-    for (std::string_view label : quolmar::RelationLabels)
-        allowed << QString::fromUtf8(label.data(), qsizetype(label.size()));
+                          QString::fromUtf16(quolmar::FallbackRelationLabel.data(),
+                                             qsizetype(quolmar::FallbackRelationLabel.size()))};
+    for (std::u16string_view label : quolmar::RelationLabels)
+        allowed << QString::fromUtf16(label.data(), qsizetype(label.size()));
     return allowed;
 }
 

@@ -43,11 +43,11 @@ std::int64_t ReferenceScore(const std::string& name)
     return sum;
 }
 
-bool IsOneOfTheTexts(std::string_view text)
+bool IsOneOfTheTexts(std::u16string_view text)
 {
     if (text == FallbackRelationLabel)
         return true;
-    for (std::string_view label : RelationLabels)
+    for (std::u16string_view label : RelationLabels)
         if (text == label)
             return true;
     return false;
