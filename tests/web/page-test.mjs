@@ -97,6 +97,30 @@ async function drive(page) {
     const seen = watch(page);
     await page.goto(pageUrl);
     ok(await ready(page), "the page starts: the engine is ready");
+    const user = handsOn(page, seen);
+    await checkOpens(user);
+    await checkAccessibleNames(user);
+    await checkTabOrder(user);
+    await checkEmptyNameMessages(user);
+    await checkVerdicts(user);
+    await checkFullFields(user);
+    await checkSameVerdictAgain(user);
+    await checkReturnAndSpace(user);
+    await checkWorkingByKeyboard(user);
+    await checkComposedInput(user);
+    await checkHeart(user);
+    await checkMenuBar(user);
+    await checkAboutWindow(user);
+    await checkAboutByMouse(user);
+    await checkEveryCodeUnit(user);
+    await checkNothingElseAsked(user);
+    await driveScales(page);
+}
+
+// The page's controls and a user's hands on them, which every scenario of
+// the main window shares: what it reads, the keys, filling a field, a press,
+// and answering the empty-name message.
+function handsOn(page, seen) {
     const control = (form, name) => `#${form} [data-control="${name}"]`;
     const text = selector => page.$eval(selector, e => e.textContent);
     const active = () => page.evaluate(() => {
@@ -119,42 +143,6 @@ async function drive(page) {
         await page.click(control("Form1", "Button1"));
         return line();
     };
-
-    ok(await page.title() === "Quolmar器", `the page's title: ${await page.title()}`);
-    ok(await waitFor(async () => await active() === "Form1/Edit1", 0.5), `the first name field has the focus at start: ${await active()}`);
-    const texts = {};
-    for (const name of ["Label1", "Label2", "Label3", "Button1"])
-        texts[name] = await text(control("Form1", name));
-    ok(show(texts) === show({ Label1: "你的姓名:", Label2: "别人的姓名:", Label3: "想知道你们之间的关系吗?",
-                              Button1: "Quolmar" }), `the main window's texts: ${show(texts)}`);
-    ok(!await isShown(control("Form1", "Image1")), "the heart is hidden at start");
-
-    // What screen readers are given.
-    for (const [selector, role, name, properties] of [
-        [control("Form1", "Edit1"), "textbox", "你的姓名:", {}],
-        [control("Form1", "Edit2"), "textbox", "别人的姓名:", {}],
-        [control("Form1", "Button1"), "button", "Quolmar", {}],
-        [control("Form1", "Label3"), "status", null, { live: "polite" }],
-        [control("Form1", "MainMenu1"), "menubar", null, {}],
-        [control("Form1", "N1"), "menuitem", "系统(s)", {}],
-    ]) {
-        const read = await accessibilityOf(page, selector);
-        if (read)
-            ok(read.role === role && (name === null || read.name === name)
-               && Object.entries(properties).every(([k, v]) => read.properties[k] === v),
-               `${selector} to a screen reader: ${read.role} "${read.name}" ${show(read.properties.live ?? "")}`);
-    }
-
-    // Tab: Edit1, Edit2, Button1.
-    await page.click(control("Form1", "Edit1"));
-    const order = [await active()];
-    for (let i = 0; i < 2; ++i) {
-        await keys("Tab");
-        order.push(await active());
-    }
-    ok(show(order) === show(["Form1/Edit1", "Form1/Edit2", "Form1/Button1"]), `Tab goes ${order}`);
-
-    // An empty name: the message, its one button focused, Return closes it.
     const answered = async (when, focusBack, onTheWindow = false, closing = "Enter") => {
         const shown = await waitFor(() => isOpen("Message"));
         const said = shown ? [await text("#Message-caption"), await text("#Message-text")] : [];
@@ -188,6 +176,52 @@ async function drive(page) {
            `${when}: the result line is empty, the heart hidden`);
         ok(await active() === focusBack, `${when}: the focus is back on ${focusBack}: ${await active()}`);
     };
+    return { page, seen, control, text, active, isOpen, isShown, keys, fill, line, calculate, answered };
+}
+
+// The page opens as the main window: its title, its texts, the focus, the heart hidden.
+async function checkOpens({ page, control, text, active, isShown }) {
+    ok(await page.title() === "Quolmar器", `the page's title: ${await page.title()}`);
+    ok(await waitFor(async () => await active() === "Form1/Edit1", 0.5), `the first name field has the focus at start: ${await active()}`);
+    const texts = {};
+    for (const name of ["Label1", "Label2", "Label3", "Button1"])
+        texts[name] = await text(control("Form1", name));
+    ok(show(texts) === show({ Label1: "你的姓名:", Label2: "别人的姓名:", Label3: "想知道你们之间的关系吗?",
+                              Button1: "Quolmar" }), `the main window's texts: ${show(texts)}`);
+    ok(!await isShown(control("Form1", "Image1")), "the heart is hidden at start");
+}
+
+// What screen readers are given.
+async function checkAccessibleNames({ page, control }) {
+    for (const [selector, role, name, properties] of [
+        [control("Form1", "Edit1"), "textbox", "你的姓名:", {}],
+        [control("Form1", "Edit2"), "textbox", "别人的姓名:", {}],
+        [control("Form1", "Button1"), "button", "Quolmar", {}],
+        [control("Form1", "Label3"), "status", null, { live: "polite" }],
+        [control("Form1", "MainMenu1"), "menubar", null, {}],
+        [control("Form1", "N1"), "menuitem", "系统(s)", {}],
+    ]) {
+        const read = await accessibilityOf(page, selector);
+        if (read)
+            ok(read.role === role && (name === null || read.name === name)
+               && Object.entries(properties).every(([k, v]) => read.properties[k] === v),
+               `${selector} to a screen reader: ${read.role} "${read.name}" ${show(read.properties.live ?? "")}`);
+    }
+}
+
+// Tab: Edit1, Edit2, Button1.
+async function checkTabOrder({ page, control, active, keys }) {
+    await page.click(control("Form1", "Edit1"));
+    const order = [await active()];
+    for (let i = 0; i < 2; ++i) {
+        await keys("Tab");
+        order.push(await active());
+    }
+    ok(show(order) === show(["Form1/Edit1", "Form1/Edit2", "Form1/Button1"]), `Tab goes ${order}`);
+}
+
+// An empty name: the message, its one button focused; Return or Esc closes it.
+async function checkEmptyNameMessages({ page, control, keys, fill, answered }) {
     await page.click(control("Form1", "Button1"));
     await answered("both names empty", "Form1/Button1");
     await page.click(control("Form1", "Button1"));
@@ -196,8 +230,10 @@ async function drive(page) {
     await page.focus(control("Form1", "Button1"));
     await keys(" ");
     await answered("the second name empty, Space on the button", "Form1/Button1", true);
+}
 
-    // Verdicts, and the engine's working of them on hover and as the line's description.
+// Verdicts, and the engine's working of them on hover and as the line's description.
+async function checkVerdicts({ page, control, line, calculate }) {
     const rows = [["张三", "李四", "水火不相容 "], ["Tom", "张三", "男女关系不正常"], ["王小明", "Tom", "适合你的"],
                   [" ", "  ", "亲密无间"], ["a张", "%2 <b>", "永远和你在一起"], ["😀", "张三", "情投意合"]];
     const workings = nativeWorkings(scorer, rows);
@@ -211,9 +247,11 @@ async function drive(page) {
            `${name1} + ${name2}: "${shown}", the working on hover ${show(title)}`
            + (read ? `, the line named "${read.name}", its description ${show(read.description)}` : ""));
     }
+}
 
-    // Both fields full (32,767 hanzi each, put in at once: typed, they would
-    // take minutes), past what the engine's memory holds at start.
+// Both fields full (32,767 hanzi each, put in at once: typed, they would
+// take minutes), past what the engine's memory holds at start.
+async function checkFullFields({ page, control, line, calculate }) {
     await page.$eval(control("Form1", "Edit1"), e => { e.value = "张".repeat(e.maxLength); });
     await page.$eval(control("Form1", "Edit2"), e => { e.value = "李".repeat(e.maxLength); });
     await page.click(control("Form1", "Button1"));
@@ -221,9 +259,11 @@ async function drive(page) {
     ok(show(full) === show(["亲密无间", ...nativeWorkings(scorer, [["张".repeat(32767), "李".repeat(32767)]])]),
        `two full fields: ${show(full)}`);
     await calculate("😀", "张三");
+}
 
-    // The same verdict again: the line empties, then says it again (a screen
-    // reader tells only a change).
+// The same verdict again: the line empties, then says it again (a screen
+// reader tells only a change).
+async function checkSameVerdictAgain({ page, control, line }) {
     await page.$eval(control("Form1", "Label3"), e => {
         window.lineChanges = [];
         new MutationObserver(() => lineChanges.push(e.textContent)).observe(e, { childList: true, subtree: true });
@@ -231,8 +271,10 @@ async function drive(page) {
     await page.click(control("Form1", "Button1"));
     const again = await waitFor(() => page.evaluate(() => lineChanges.at(-1) === "情投意合" && lineChanges), 1);
     ok(again && again[0] === "" && again.length === 2, `the same verdict again, said anew: ${show(again)}`);
+}
 
-    // Return in a name field calculates nothing; Return and Space on the button do.
+// Return in a name field calculates nothing; Return and Space on the button do.
+async function checkReturnAndSpace({ page, control, keys, fill, line }) {
     await fill("Edit1", "李四");
     await keys("Enter");
     await page.keyboard.type("x");
@@ -245,10 +287,12 @@ async function drive(page) {
     await fill("Edit2", "李四");
     await keys("Tab", " ");
     ok(await waitFor(async () => await line() === "亲密无间"), `Space on the button too: "${await line()}"`);
+}
 
-    // The working by the keyboard: Tab from the button reaches the result line
-    // while it has one, which shows it as a tap does; Esc hides it, Shift+Tab
-    // goes back. With none, Tab passes the line by.
+// The working by the keyboard: Tab from the button reaches the result line
+// while it has one, which shows it as a tap does; Esc hides it, Shift+Tab
+// goes back. With none, Tab passes the line by.
+async function checkWorkingByKeyboard({ page, control, text, active, isShown, keys, fill, line, answered }) {
     const workingShown = () => isShown("#Form1-Label3-working");
     await keys("Tab");
     const reached = [await active(), await waitFor(workingShown, 1) && await text("#Form1-Label3-working")];
@@ -265,9 +309,11 @@ async function drive(page) {
     await answered("the first name empty after a verdict", "Form1/Button1");
     await keys("Tab");
     ok(await active() !== "Form1/Label3", `with no working, Tab passes the line by: ${await active()}`);
+}
 
-    // A name composed with an input method (Chromium's IME events): the field
-    // takes the text it commits, and Return that commits it calculates nothing.
+// A name composed with an input method (Chromium's IME events): the field
+// takes the text it commits, and Return that commits it calculates nothing.
+async function checkComposedInput({ page, control, text, fill, line }) {
     if (chromium) {
         const session = await page.createCDPSession();
         await fill("Edit1", "");
@@ -283,8 +329,10 @@ async function drive(page) {
         await page.click(control("Form1", "Button1"));
         ok(typed === "张三" && await line() === "水火不相容 ", `composed input: "${typed}", "${await line()}"`);
     }
+}
 
-    // The built-in pair: the message and the heart, one pixel left a tick.
+// The built-in pair: the message and the heart, one pixel left a tick.
+async function checkHeart({ page, control, isShown, fill, calculate }) {
     const image1 = control("Form1", "Image1");
     const heartLeft = () => page.$eval(image1, e => parseInt(getComputedStyle(e).left));
     const shown = await calculate("Tarvel", "Mirenna");
@@ -323,8 +371,10 @@ async function drive(page) {
     const hiding = changes.findLastIndex(([hidden]) => hidden);
     ok(hiding >= 0 && changes[hiding + 1]?.[0] === false && changes[hiding + 1][1] === changes[hiding][1],
        `the next special verdict shows it where it was: ${show(changes)}`);
+}
 
-    // The menu bar by keyboard: Alt and a letter, the arrows, Esc, Return.
+// The menu bar by keyboard: Alt and a letter, the arrows, Esc, Return.
+async function checkMenuBar({ page, control, active, isOpen, keys }) {
     const menu = async () => page.evaluate(() => [...document.querySelectorAll("#Form1 [role=menu]:not([hidden])")]
         .map(e => e.previousElementSibling.dataset.control).join());
     await page.focus(control("Form1", "Edit2"));
@@ -343,8 +393,10 @@ async function drive(page) {
     ok(await waitFor(() => isOpen("Form2")), "Alt+H, Return: the About window opens");
     await page.click(control("Form2", "Button1"));
     await waitFor(async () => !await isOpen("Form2"));
+}
 
-    // The About window by its access keys.
+// The About window by its access keys.
+async function checkAboutWindow({ page, control, text, active, isOpen, keys }) {
     await page.focus(control("Form1", "Edit1"));
     await chord(page, "Alt", "h");
     await page.keyboard.press("a");
@@ -392,26 +444,30 @@ async function drive(page) {
        "shown again, the same, on 确  定");
     await keys("Enter");
     ok(await waitFor(async () => !await isOpen("Form2")), "Return on 确  定 closes it");
+}
 
-    // By mouse: 帮助, then 关于.
+// By mouse: 帮助, then 关于.
+async function checkAboutByMouse({ page, control, isOpen }) {
     await page.click(control("Form1", "N2"));
     await page.click(control("Form1", "a1"));
     ok(await waitFor(() => isOpen("Form2")), "帮助 > 关于 by mouse opens it");
     await page.click(control("Form2", "Button1"));
     await waitFor(async () => !await isOpen("Form2"));
+}
 
-    // Every code unit of the plane, scored as natively.
+// Every code unit of the plane, scored as natively.
+async function checkEveryCodeUnit({ page, control }) {
     ok(...compareNatively(scorer, await page.evaluate(scoreInPage, control("Form1", "Edit1"), control("Form1", "Edit2"),
                                                       control("Form1", "Button1"), control("Form1", "Label3"))));
+}
 
-    // Nothing but the page itself was asked for (and the home page, where the
-    // link was followed), and nothing went wrong.
+// Nothing but the page itself was asked for (and the home page, where the
+// link was followed), and nothing went wrong.
+async function checkNothingElseAsked({ page, control, seen }) {
     const home = (await page.$eval(control("Form2", "Label3"), e => e.href)).split("#")[0];
     const others = [...seen.requests].filter(r => r !== pageUrl && r !== home && !r.startsWith("data:"));
     ok(!others.length, `requests beyond the page: ${others.length ? others : "none"}`);
     ok(!seen.problems.length, `no console error or warning: ${seen.problems.length ? seen.problems : "none"}`);
-
-    await driveScales(page);
 }
 
 // Each designed pixel a square of whole device pixels (the ratio rounded up),
