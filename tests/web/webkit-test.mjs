@@ -31,6 +31,19 @@ try {
 finish(`WebKitGTK ${browser.version}`);
 
 async function drive(page) {
+    await page.goto(pathToFileURL(realpathSync(pagePath)).href);
+    const user = handsOn(page);
+    ok(await user.waitFor(`return document.body.dataset.ready === "true";`, 10), "the page starts: the engine is ready");
+    await checkFocusAtStart(user);
+    await checkEmptyNameMessage(user);
+    await checkVerdicts(user);
+    await checkHeart(user);
+    await checkAboutByMouse(user);
+    await checkEveryCodeUnit(user);
+}
+
+// What every scenario reads and does, through WebDriver's script.
+function handsOn(page) {
     const run = (body, ...args) => page.execute(body, ...args);
     const waitFor = async (body, seconds = 5, ...args) => {
         const end = Date.now() + seconds * 1000;
@@ -43,18 +56,20 @@ async function drive(page) {
     };
     const active = () => run(`const e = document.activeElement;
         return e && (e.closest("#Form1, #Form2, #Message")?.id ?? "") + "/" + (e.dataset.control ?? e.tagName);`);
-    const isOpen = id => run(`return document.getElementById(arguments[0]).open;`, id);
     const line = () => run(`return document.querySelector(arguments[0]).textContent;`, control("Form1", "Label3"));
     const set = (name, value) => run(`document.querySelector(arguments[0]).value = arguments[1];`,
                                      control("Form1", name), value);
+    return { page, run, waitFor, active, line, set };
+}
 
-    await page.goto(pathToFileURL(realpathSync(pagePath)).href);
-    ok(await waitFor(`return document.body.dataset.ready === "true";`, 10), "the page starts: the engine is ready");
-    // The field takes it as the page first paints, which a user waits for anyway.
+// The field takes it as the page first paints, which a user waits for anyway.
+async function checkFocusAtStart({ waitFor, active }) {
     ok(await waitFor(`return document.activeElement === document.querySelector(arguments[0]);`, 0.5,
                      control("Form1", "Edit1")), `the focus on the first field: ${await active()}`);
+}
 
-    // The empty-name message, and Return on its button.
+// The empty-name message, and Return on its button.
+async function checkEmptyNameMessage({ page, run, waitFor, active }) {
     await page.click(control("Form1", "Button1"));
     ok(await waitFor(`return document.getElementById("Message").open;`), "both names empty: the message opens");
     const said = await run(`return [document.getElementById("Message-caption").textContent,
@@ -64,8 +79,10 @@ async function drive(page) {
     await page.keys("\uE007");
     ok(await waitFor(`return !document.getElementById("Message").open;`) && await active() === "Form1/Button1",
        `Return closes it, the focus back on Quolmar: ${await active()}`);
+}
 
-    // Verdicts: typed, then set whole, and their working.
+// Verdicts: typed, then set whole, and their working; both fields full.
+async function checkVerdicts({ page, run, line, set }) {
     await page.type(control("Form1", "Edit1"), "张三");
     await page.type(control("Form1", "Edit2"), "李四");
     await page.click(control("Form1", "Button1"));
@@ -91,8 +108,10 @@ async function drive(page) {
     const full = [await line(), await title()];
     ok(show(full) === show(["亲密无间", ...nativeWorkings(scorer, [["张".repeat(32767), "李".repeat(32767)]])]),
        `two full fields: ${show(full)}`);
+}
 
-    // The built-in pair: the message and the heart, a pixel left a tick.
+// The built-in pair: the message and the heart, a pixel left a tick.
+async function checkHeart({ page, run, waitFor, line, set }) {
     await set("Edit1", "Tarvel");
     await set("Edit2", "Mirenna");
     await page.click(control("Form1", "Button1"));
@@ -107,16 +126,20 @@ async function drive(page) {
         await page.screenshot(screenshot);
     ok(await line() === "甜蜜，相伴一生!" && shown && after < before && after >= before - 4,
        `Tarvel + Mirenna: "${await line()}", the heart shown and stepping left: ${before} then ${after}`);
+}
 
-    // About, by mouse.
+// About, by mouse.
+async function checkAboutByMouse({ page, waitFor, active }) {
     await page.click(control("Form1", "N2"));
     await page.click(control("Form1", "a1"));
     ok(await waitFor(`return document.getElementById("Form2").open;`) && await active() === "Form2/Button1",
        `帮助 > 关于 opens About, the focus on its button: ${await active()}`);
     await page.click(control("Form2", "Button1"));
     ok(await waitFor(`return !document.getElementById("Form2").open;`), "确  定 closes it");
+}
 
-    // Every code unit of the plane, scored as natively.
+// Every code unit of the plane, scored as natively.
+async function checkEveryCodeUnit({ run }) {
     ok(...compareNatively(scorer, await run(`return (${scoreInPage})(...arguments);`, control("Form1", "Edit1"),
                                             control("Form1", "Edit2"), control("Form1", "Button1"), control("Form1", "Label3"))));
 }
