@@ -81,7 +81,8 @@ def click(node):
     if node not in boxes:
         boxes[node] = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     box = boxes[node]
-    xdotool("mousemove", "--sync", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "1")
+    # (--sync would wait for a move that never comes where the pointer already is.)
+    xdotool("mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2), "sleep", "0.1", "click", "1")
     time.sleep(SETTLE_SECONDS)
 
 
