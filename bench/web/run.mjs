@@ -4,12 +4,15 @@
 //
 // - from navigation to the first possible verdict (the engine ready), against
 //   the same page with its engine and script taken out (ready at load), the two
-//   loaded in turn, round after round;
+//   loaded in turn, round after round, each round's ratio kept: the median
+//   ratio and its spread (the middle half of the rounds), by clocks of
+//   sub-millisecond resolution (Firefox's coarsening off);
 // - one press of the button with both names at the fields' maximum of 32,767
 //   hanzi: the first (which makes the engine's table) and the mean of twenty more;
-// - in Chromium with its CPU slowed 4× (as Lighthouse's phone): every
-//   main-thread task over 50 ms from navigation until the page is idle, for
-//   the page and for the same markup with no engine, and the first press there;
+// - in Chromium with its CPU slowed 4× (as Lighthouse's phone), in 10 loads
+//   each: every main-thread task over 50 ms from navigation until the page is
+//   idle, for the page and for the same markup with no engine, and the first
+//   press there;
 // - the one-file page's size, raw and gzipped;
 // - Lighthouse (npm's, pinned by harness/package-lock.json) on Debian's
 //   Chromium, mobile profile, against the site served from 127.0.0.1: its
@@ -25,11 +28,14 @@ import { browserNames, launch } from "../../harness/browsers.mjs";
 import { audit } from "../../harness/lighthouse.mjs";
 import { serve } from "../../harness/serve.mjs";
 
-const ROUNDS = 100;
-const median = values => {
-    const sorted = [...values].sort((a, b) => a - b), middle = sorted.length >> 1;
-    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+const ROUNDS = 100, SLOW_LOADS = 10;
+// The value a share `at` (0..1) of the values lie below, linearly between ranks.
+const quantile = (values, at) => {
+    const sorted = [...values].sort((a, b) => a - b), rank = at * (sorted.length - 1);
+    const low = Math.floor(rank), high = Math.ceil(rank);
+    return sorted[low] + (sorted[high] - sorted[low]) * (rank - low);
 };
+const median = values => quantile(values, 0.5);
 
 const page = realpathSync(process.argv[2]);
 const html = readFileSync(page, "utf8");
@@ -40,10 +46,11 @@ writeFileSync(bare, html.replace(/<script type="application\/wasm-base64".*?<\/s
     .replace(/<script>.*?<\/script>/gs, ""));
 
 // Long tasks of a page on a CPU 4× slower, from navigation until idle, and
-// its first press with both fields full.
+// its first press with both fields full: each load of the two in turn.
 const slowCpu = async browser => {
     const found = [];
-    for (const [label, path] of [["same markup, no engine", bare], ["Quolmar器", page]]) {
+    const turns = Array.from({ length: SLOW_LOADS }, () => [["same markup, no engine", bare], ["Quolmar器", page]]);
+    for (const [label, path] of turns.flat()) {
         const tab = await browser.newPage();
         const cdp = await tab.createCDPSession();
         await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
@@ -86,7 +93,8 @@ let report;
 try {
     for (const which of browserNames) {
         const name = { chromium: "Chromium", firefox: "Firefox" }[which];
-        const browser = await launch(which, join(work, name));
+        const browser = await launch(which, join(work, name),
+                                     { extraPrefsFirefox: { "privacy.reduceTimerPrecision": false } });
         try {
             const tab = await browser.newPage();
             const times = { bare: [], page: [] };
@@ -124,7 +132,9 @@ try {
                     control("Button1").click();
                 return [first, (performance.now() - start) / 20];
             });
-            rows.push([name, median(times.bare), median(times.page), ...clicks]);
+            const ratios = times.page.map((ms, round) => ms / times.bare[round]);
+            rows.push([name, median(times.bare), median(times.page), median(ratios), quantile(ratios, 0.25),
+                       quantile(ratios, 0.75), ...clicks]);
             if (which === "chromium")
                 slow.push(...await slowCpu(browser));
         } finally {
@@ -139,16 +149,21 @@ try {
 const raw = readFileSync(page), packed = gzipSync(raw, { level: 9 });
 const cell = (text, width) => String(text).padStart(width);
 console.log(`\nnavigation to the first possible verdict (median of ${ROUNDS}), and a click with 2 x 32,767 hanzi`);
-console.log(`${"".padEnd(10)}${cell("same markup, no engine", 24)}${cell("Quolmar器", 12)}${cell("÷", 7)}`
-            + `${cell("first click", 14)}${cell("then (mean)", 15)}`);
-for (const [name, bareMs, pageMs, first, then] of rows)
-    console.log(`${name.padEnd(10)}${cell(bareMs.toFixed(1) + " ms", 24)}${cell(pageMs.toFixed(1) + " ms", 12)}`
-                + `${cell((pageMs / bareMs).toFixed(2), 7)}${cell(first.toFixed(1) + " ms", 14)}${cell(then.toFixed(2) + " ms", 15)}`);
+console.log(`${"".padEnd(10)}${cell("same markup, no engine", 24)}${cell("Quolmar器", 12)}`
+            + `${cell("÷ (median, middle half)", 26)}${cell("first click", 14)}${cell("then (mean)", 15)}`);
+for (const [name, bareMs, pageMs, ratio, low, high, first, then] of rows)
+    console.log(`${name.padEnd(10)}${cell(bareMs.toFixed(2) + " ms", 24)}${cell(pageMs.toFixed(2) + " ms", 12)}`
+                + `${cell(`${ratio.toFixed(3)} (${low.toFixed(3)}–${high.toFixed(3)})`, 26)}`
+                + `${cell(first.toFixed(1) + " ms", 14)}${cell(then.toFixed(2) + " ms", 15)}`);
 console.log(`the one file: ${raw.length.toLocaleString("en")} bytes, ${packed.length.toLocaleString("en")} gzipped`);
-console.log("\nChromium, CPU 4× slower: main-thread tasks over 50 ms from navigation to idle, and the first press");
-for (const [label, tasks, press] of slow)
-    console.log(`${label.padEnd(24)}${cell(tasks.length ? tasks.map(t => t.toFixed(0) + " ms").join(", ") : "none", 20)}`
-                + `${cell(press === null ? "" : press.toFixed(1) + " ms", 12)}`);
+console.log(`\nChromium, CPU 4× slower, ${SLOW_LOADS} loads each: main-thread tasks over 50 ms from navigation to idle, and the first press`);
+for (const label of ["same markup, no engine", "Quolmar器"]) {
+    const loads = slow.filter(([l]) => l === label), tasks = loads.flatMap(([, t]) => t);
+    const presses = loads.map(([, , press]) => press).filter(press => press !== null);
+    console.log(`${label.padEnd(24)}${cell(`${loads.filter(([, t]) => t.length).length} of ${loads.length} loads`, 14)}`
+                + `${cell(tasks.length ? `longest ${Math.max(...tasks).toFixed(0)} ms` : "none", 16)}`
+                + `${cell(presses.length ? `press ${median(presses).toFixed(1)} ms (median)` : "", 26)}`);
+}
 const score = id => Math.round(report.categories[id].score * 100);
 const audited = id => report.audits[id];
 console.log(`\nLighthouse ${report.lighthouseVersion}, ${report.configSettings.formFactor} profile, the site from 127.0.0.1`);
