@@ -496,6 +496,9 @@ void CheckWorkingByKeyboard(const Program& p)
     CheckFocusCameBack(p, p.button1, "the message answered");
     PressKey(VK_TAB);
     ok(WaitFor([&] { return Focus(p.form1) == p.edit1; }), "with no working, Tab from the button passes the line by");
+    // Shift+Tab: the focus back on the button, where the scenarios after this one find it.
+    Send({Key(VK_SHIFT, false), Key(VK_TAB, false), Key(VK_TAB, true), Key(VK_SHIFT, true)});
+    ok(WaitFor([&] { return Focus(p.form1) == p.button1; }), "Shift+Tab: back on the button");
 }
 
 // The built-in pair: the message and the heart, which creeps left a pixel a
