@@ -3,8 +3,10 @@
 // What an input method is composing in a field, and finishing it there: a
 // press reads the fields as the user sees them, the composition in, whatever
 // pressed: a screen reader's press leaves the focus, and the composition,
-// where they are, and fcitx5 5.0's Qt module commits nothing when asked to,
-// only as it resets (InputMethodTypedWithFcitx5: "the button's accessible press").
+// where they are. Asked to commit, fcitx5 5.0's Qt module commits nothing
+// (only as it resets), and Qt 6.8's IBus module drops the composition: what
+// the field showed goes in from here (InputMethodTypedWith*: "the button's
+// accessible press").
 
 #include <QObject>
 #include <QPointer>
@@ -23,10 +25,22 @@ protected:
 
 private:
     TComposition();
+    static void PutIn(QObject* field, const QString& text);
 
     QPointer<QObject> field_;  // where the composition shows
     QString preedit_;          // what it shows, empty when none
     int commits_ = 0;          // texts committed so far
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // A composition that ended with nothing, as it showed: Qt 6.8's IBus
+    // module drops one that a click on the button ends.
+    struct Dropped {
+        QPointer<QObject> field;
+        QString shown;
+        int commits = 0;
+        qint64 at = 0;  // QDateTime::currentMSecsSinceEpoch()
+    } dropped_;
+    Dropped committedHere_;  // put in from here: the input method's own, late, is the same
+#endif
 };
 
 }  // namespace quolmar
