@@ -168,6 +168,13 @@ def run(oracle):
 
     def verdict_for_fields(when):
         name1, name2 = text_of(edit1), text_of(edit2)
+        if not (name1 and name2):  # a press with an empty field: its message answered, for the cases after
+            message = wait_for(lambda: find(desktop, lambda n: n.getRoleName() in ("dialog", "alert")
+                                            and n.name == "Quolmar器"
+                                            and n.getState().contains(pyatspi.STATE_SHOWING)), 2)
+            check(f"{when}: a field is empty ({name1!r}, {name2!r}), the message shown", message is not None)
+            keys("Return")
+            return
         wanted = working_of(oracle, name1, name2)
         shown = wait_for(lambda: described(line) == wanted and described(line), 2) or described(line)
         check(f"{when}: the working is the fields' own ({name1!r}, {name2!r}): {shown!r}", shown == wanted)
@@ -232,15 +239,14 @@ def run(oracle):
     clipboard.kill()
     type_keys("zhangsan")
     keys("space")
-    if FIREFOX:
-        # Firefox ESR 153 starts no composition in a field this full, with
-        # either input method: the keys change nothing.
-        time.sleep(1)
-        full = text_of(edit1)
-        check(f"zhangsan + Space at {CAPACITY - 1} characters: the field kept as it was ({len(full)} characters)",
-              full == "爨" * (CAPACITY - 1))
-        return
     full = wait_for(lambda: len(text_of(edit1)) == CAPACITY and text_of(edit1), 5) or text_of(edit1)
+    if FIREFOX and full == "爨" * (CAPACITY - 1):
+        # Firefox ESR 153 with Debian 12's input methods (fcitx5 5.0, IBus
+        # 1.5.27) starts no composition in a field this full: the keys change
+        # nothing. With Debian 13's it keeps what fits.
+        check(f"zhangsan + Space at {CAPACITY - 1} characters: the field kept as it was ({len(full)} characters)",
+              True)
+        return
     check(f"zhangsan + Space at {CAPACITY - 1} characters: {len(full)} characters, ending {full[-2:]!r}",
           len(full) == CAPACITY and full[-1] == name1[0])
 
