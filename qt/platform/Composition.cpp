@@ -28,6 +28,9 @@ namespace {
 // A press comes this soon after the click that moved the focus; no hand
 // presses so soon after an Esc.
 constexpr qint64 ClickToPressMs = 500;
+// The module's own commit of a composition put in here comes within this,
+// if at all; a hand typing the same text again takes longer.
+constexpr qint64 LateCommitMs = 500;
 
 }  // namespace
 #endif
@@ -39,7 +42,7 @@ bool TComposition::eventFilter(QObject* watched, QEvent* event)
     const auto* input = static_cast<QInputMethodEvent*>(event);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     if (watched == committedHere_.field && input->commitString() == committedHere_.shown &&
-        QDateTime::currentMSecsSinceEpoch() - committedHere_.at < ClickToPressMs) {
+        QDateTime::currentMSecsSinceEpoch() - committedHere_.at < LateCommitMs) {
         committedHere_ = {};
         return true;  // put in already
     }

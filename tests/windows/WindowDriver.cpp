@@ -360,15 +360,21 @@ void CheckEmptyNameMessages(const Program& p)
     answerMessage("the second name empty");
 }
 
+// The engine's working on the lines a tooltip breaks it into.
+std::wstring AsTooltipShowsIt(const std::u16string& working)
+{
+    std::wstring lines;
+    for (char16_t c : working)
+        lines += c == u'\n' ? std::wstring(L"\r\n") : std::wstring(1, static_cast<wchar_t>(c));
+    return lines;
+}
+
 // The working for two names as the engine gives it, as the tooltip shows it
 // when the pointer rests on the result line: on its lines, within the screen.
 void CheckWorkingTooltip(const Program& p, const wchar_t* name1, const wchar_t* name2, bool screenshot)
 {
-    const std::u16string engine =
-        quolmar::PressButton(reinterpret_cast<const char16_t*>(name1), reinterpret_cast<const char16_t*>(name2)).working;
-    std::wstring lines;  // as a tooltip breaks its lines
-    for (char16_t c : engine)
-        lines += c == u'\n' ? std::wstring(L"\r\n") : std::wstring(1, static_cast<wchar_t>(c));
+    const std::wstring lines = AsTooltipShowsIt(
+        quolmar::PressButton(reinterpret_cast<const char16_t*>(name1), reinterpret_cast<const char16_t*>(name2)).working);
     MoveMouse({CentreOf(p.label3).x, CentreOf(p.label3).y});
     HWND tip = nullptr;
     const bool tipShown = WaitFor([&] { return (tip = p.Find(L"tooltips_class32")) != nullptr && !Text(tip).empty(); });
@@ -458,9 +464,7 @@ void CheckReturnAndSpace(const Program& p)
 // focus staying; Tab goes on to the first field. With none, Tab passes it by.
 void CheckWorkingByKeyboard(const Program& p)
 {
-    std::wstring lines;
-    for (char16_t c : quolmar::PressButton(u"李四", u"李四").working)
-        lines += c == u'\n' ? std::wstring(L"\r\n") : std::wstring(1, static_cast<wchar_t>(c));
+    const std::wstring lines = AsTooltipShowsIt(quolmar::PressButton(u"李四", u"李四").working);
     const int margin = Scaled(3, p.dpi);
     auto shot = [&] {
         Pump(300);

@@ -181,10 +181,10 @@ void TForm::GiveWayToEditFrames() const
     }
 }
 
-std::size_t TForm::IndexOf(const ControlSpec& control) const
+std::size_t TForm::IndexOf(int id) const
 {
     std::size_t i = 0;
-    while (controls_[i]->id != control.id)  // every control asked about is one of the form's
+    while (controls_[i]->id != id)  // every control asked about is one of the form's
         ++i;
     return i;
 }
@@ -228,13 +228,11 @@ LRESULT CALLBACK TForm::WatchLabelFocus(HWND label, UINT message, WPARAM wParam,
 {
     auto* self = reinterpret_cast<TForm*>(form);
     if (message == WM_SETFOCUS || message == WM_KILLFOCUS) {
-        const int id = GetDlgCtrlID(label);
-        const auto spec = std::find_if(self->controls_.begin(), self->controls_.end(),
-                                       [id](const ControlSpec* control) { return control->id == id; });
-        const RECT ring = self->FocusRingBox(**spec);
+        const ControlSpec& spec = *self->controls_[self->IndexOf(GetDlgCtrlID(label))];
+        const RECT ring = self->FocusRingBox(spec);
         // The ring drawn or wiped, and what lies under it (the heart) again.
         RedrawWindow(self->handle_, &ring, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-        self->LabelFocusChanged(**spec, message == WM_SETFOCUS);
+        self->LabelFocusChanged(spec, message == WM_SETFOCUS);
     } else if (message == WM_NCDESTROY) {
         RemoveWindowSubclass(label, WatchLabelFocus, 0);
     }

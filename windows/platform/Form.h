@@ -74,7 +74,8 @@ private:
     RECT FocusRingBox(const ControlSpec& label) const;
     static LRESULT CALLBACK WatchLabelFocus(HWND label, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                             DWORD_PTR form);
-    std::size_t IndexOf(const ControlSpec& control) const;
+    std::size_t IndexOf(int id) const;
+    std::size_t IndexOf(const ControlSpec& control) const { return IndexOf(control.id); }
     RECT DesignedBox(const ControlSpec& control) const;  // its box in the form, at the current DPI
     RECT ControlBox(const ControlSpec& control) const;   // where its window goes: inside the skin's frame for an edit
 
