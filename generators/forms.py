@@ -90,6 +90,27 @@ def label_of(form):
     return {c.buddy: c.name for c in form.controls if c.buddy}
 
 
+# What a control's "%1" stands for, by the value its form's filledWith names.
+FILLED_WITH = ("version", "homePage")
+
+
+def filled_texts(form, facts):
+    """Each control's text with its "%1" filled in, in one pass, by the fact its
+    filledWith property names (a key of facts: FILLED_WITH); the others as the
+    form holds them. A fact holding "%1" is kept as it is."""
+    texts = {}
+    for c in form.controls:
+        fact = c.extras.get("filledWith")
+        if fact is None:
+            texts[c.name] = c.text
+            continue
+        if fact not in FILLED_WITH or "%1" not in c.text:
+            raise SystemExit(f"{relative(form.path)}: {c.name} is filled with '{fact}', "
+                             f"which needs a %1 and one of {', '.join(FILLED_WITH)}")
+        texts[c.name] = facts[fact].join(c.text.split("%1"))
+    return texts
+
+
 def relative(path):
     """The path as the source tree names it, wherever the build reads it from."""
     return os.path.relpath(os.path.realpath(path), ROOT)

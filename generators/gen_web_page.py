@@ -25,7 +25,7 @@ import html
 import re
 
 from draw_icons import ICONS
-from forms import PICTURE_SIDE, label_of, read_form, relative, tab_order
+from forms import PICTURE_SIDE, filled_texts, label_of, read_form, relative, tab_order
 from web_site import write_site
 from web_style import WINDOW_BORDER, coloured_layout, page_style
 
@@ -221,8 +221,7 @@ def main():
     parser.add_argument("--site", required=True, help="a folder for the same as separate files")
     args = parser.parse_args()
     main_form, about_form = read_form(args.forms[0]), read_form(args.forms[1])
-    about_texts = {c.name: c.text.replace("%1", args.home_page if c.cls == "quolmar::TLinkLabel" else args.version)
-                   for c in about_form.controls}
+    about_texts = filled_texts(about_form, {"version": args.version, "homePage": args.home_page})
     about_texts["home"] = args.home_page
 
     layout = open(args.layout, encoding="utf-8").read()

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QUrl>
 
+#include "AboutTexts.h"
 #include "Announcement.h"
 #include "DesignedSize.h"
 #include "FramePlacement.h"
@@ -20,9 +21,9 @@ TForm2::TForm2(QWidget* parent)
     // Where the frame opens: uic takes only the size from the form's geometry.
     quolmar::PlaceFrame(this, property("designedPosition").toPoint());
 
-    // The form holds the texts; the facts in them come from the build.
-    ui->Label1->setText(ui->Label1->text().arg(ProgramVersion));
-    ui->Label3->setText(ui->Label3->text().arg(HomePageAddress));
+    // The texts that hold the build's facts, filled in as every shell's are.
+    ui->Label1->setText(QString::fromUtf16(quolmar::Form2Texts::Label1));
+    ui->Label3->setText(QString::fromUtf16(quolmar::Form2Texts::Label3));
     ui->Label3->setAccessibleDescription(HomePageAddress);
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     // Read with the title as the window opens; from Qt 6.8 the texts are announced

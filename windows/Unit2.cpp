@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "AboutTexts.h"
 #include "Application.h"
 #include "Forms.h"
 #include "LinkLabel.h"
@@ -26,9 +27,9 @@ TForm2::TForm2(HWND owner) : TDialogForm(Form2::Window, Form2::Controls)
 {
     // A dialog of the system's class, which screen readers read as one, texts and all.
     Create(Form2Style, Form2ExStyle, owner);
-    // The form holds the texts; the facts in them come from the build.
-    SetControlText(Form2::Label1, FillIn(Form2::Label1.text, {FromUtf8(ProgramVersion)}));
-    SetControlText(Form2::Label3, FillIn(Form2::Label3.text, {FromUtf8(HomePageAddress)}));
+    // The texts that hold the build's facts, filled in as every shell's are.
+    SetControlText(Form2::Label1, reinterpret_cast<const wchar_t*>(Form2Texts::Label1));
+    SetControlText(Form2::Label3, reinterpret_cast<const wchar_t*>(Form2Texts::Label3));
     skin_.SkinLink(Control(Form2::Label3));
     MakeWholeBoxTheLink(Control(Form2::Label3));
 }

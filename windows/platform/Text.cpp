@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "Text.h"
 
-#include <vector>
-
-#include "FillIn.h"
-
 namespace quolmar {
 
 std::wstring FromUtf8(std::string_view text)
@@ -15,21 +11,6 @@ std::wstring FromUtf8(std::string_view text)
     std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0)), L'\0');
     MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
     return wide;
-}
-
-std::wstring FillIn(std::wstring_view format, std::initializer_list<std::wstring_view> values)
-{
-    // Windows' wide text is UTF-16, as the engine's.
-    static_assert(sizeof(wchar_t) == sizeof(char16_t));
-    auto utf16 = [](std::wstring_view text) {
-        return std::u16string_view(reinterpret_cast<const char16_t*>(text.data()), text.size());
-    };
-    std::vector<std::u16string_view> wide;
-    for (std::wstring_view value : values)
-        wide.push_back(utf16(value));
-    std::u16string filled;
-    AppendFilled(filled, utf16(format), wide);
-    return {filled.begin(), filled.end()};
 }
 
 std::wstring WindowText(HWND window)

@@ -1,20 +1,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Text as Windows holds it, UTF-16: from the build's UTF-8 facts, filled in,
-// read from a window.
+// Text as Windows holds it, UTF-16: from the build's UTF-8 facts, read from
+// a window.
 
 #include <windows.h>
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
 namespace quolmar {
 
 std::wstring FromUtf8(std::string_view text);
-
-// The form's "%1", "%2", … filled in with the values, in one pass (FillIn.h).
-std::wstring FillIn(std::wstring_view format, std::initializer_list<std::wstring_view> values);
 
 // A window's text, whatever its length.
 std::wstring WindowText(HWND window);
