@@ -5,7 +5,7 @@ programs are built from.
 
     generators/gen_web_page.py --forms forms/Unit1.ui forms/Unit2.ui \\
         --skin resources/skins/Good/skin.qss --colours resources/skins/colours.txt --engine engine.wasm \\
-        --script web/quolmar.js --layout web/page.css --service-worker web/sw.js \\
+        --scripts web/platform/*.js web/Unit2.js web/Unit1.js web/Project1.js --layout web/page.css --service-worker web/sw.js \\
         --desktop-entry packaging/quolmar.desktop.in \\
         --version 2.0 --home-page https://kelvarun.example --output quolmar.html --site site
 
@@ -22,12 +22,43 @@ import argparse
 import base64
 import hashlib
 import html
+import json
 import re
 
 from draw_icons import ICONS
 from forms import PICTURE_SIDE, filled_texts, label_of, read_form, relative, tab_order
 from web_site import write_site
 from web_style import WINDOW_BORDER, coloured_layout, page_style
+
+
+# The ids of what the page's script finds by id; the script has them as
+# PageIds (page_ids), and the markup here gives them.
+MESSAGE_ID = "Message"
+CLOSED_ID = "Closed"
+ENGINE_ID = "engine"
+
+
+def working_id(form, c):
+    return f"{form.name}-{c.name}-working"
+
+
+def page_ids(main_form, about_form):
+    result_line = next(c for c in main_form.controls if is_result_line(c))
+    return {"mainWindow": main_form.name, "about": about_form.name, "message": MESSAGE_ID,
+            "messageText": f"{MESSAGE_ID}-text", "closed": CLOSED_ID, "engine": ENGINE_ID,
+            "working": working_id(main_form, result_line)}
+
+
+def page_script(paths, ids):
+    """The page's script: the ids it shares with the markup, then its rooms in
+    the order given, joined, without the lines that are only comments (they
+    stay in web/)."""
+    rooms = []
+    for path in paths:
+        lines = open(path, encoding="utf-8").read().splitlines()
+        rooms += [line for line in lines if line.strip() and not line.lstrip().startswith("//")]
+    return "\n".join(['"use strict";', f"const PageIds = Object.freeze({json.dumps(ids, ensure_ascii=False)});"]
+                     + rooms) + "\n"
 
 
 def esc(text):
@@ -134,7 +165,7 @@ def window_html(form, texts):
     # The working as a tap shows it, beside the result line and outside the
     # client area, which clips. Seen only: a screen reader has it as the
     # line's description.
-    client += "".join(f'\n<div class="working" id="{form.name}-{c.name}-working" aria-hidden="true" hidden></div>'
+    client += "".join(f'\n<div class="working" id="{working_id(form, c)}" aria-hidden="true" hidden></div>'
                       for c in form.controls if is_result_line(c))
     if form.is_main_window:
         # Its whole width, for fitting it to the screen before any layout.
@@ -148,9 +179,10 @@ def window_html(form, texts):
 
 def message_html(caption):
     # A dialog, as a message box is to screen readers: they read it out as it opens.
-    return (f'<dialog class="form message" id="Message" role="dialog" aria-labelledby="Message-caption" '
-            f'aria-describedby="Message-text">\n<div class="titlebar" id="Message-caption"><span>{esc(caption)}</span></div>\n'
-            f'<p id="Message-text"></p>\n<div class="buttons"><button type="button" data-control="OK" '
+    m = MESSAGE_ID
+    return (f'<dialog class="form message" id="{m}" role="dialog" aria-labelledby="{m}-caption" '
+            f'aria-describedby="{m}-text">\n<div class="titlebar" id="{m}-caption"><span>{esc(caption)}</span></div>\n'
+            f'<p id="{m}-text"></p>\n<div class="buttons"><button type="button" data-control="OK" '
             f'>确定</button></div>\n</dialog>')
 
 
@@ -162,8 +194,8 @@ REOPEN_TEXT = "重新打开"
 
 def closed_html():
     # The focus goes to the button, which a screen reader says with the text.
-    return (f'<section id="Closed" class="closed" hidden>\n<p id="Closed-text">{esc(CLOSED_TEXT)}</p>\n'
-            f'<button type="button" aria-describedby="Closed-text">{esc(REOPEN_TEXT)}</button>\n</section>')
+    return (f'<section id="{CLOSED_ID}" class="closed" hidden>\n<p id="{CLOSED_ID}-text">{esc(CLOSED_TEXT)}</p>\n'
+            f'<button type="button" aria-describedby="{CLOSED_ID}-text">{esc(REOPEN_TEXT)}</button>\n</section>')
 
 
 def sha256(text):
@@ -177,7 +209,7 @@ def write_page(path, page, style, script, wasm):
               "img-src data:; base-uri 'none'; form-action 'none'")
     head = (f'<meta http-equiv="Content-Security-Policy" content="{policy}">\n'
             f'<link rel="icon" href="{icon("mainicon")}">\n<style>{style}</style>')
-    body_end = (f'<script type="application/wasm-base64" id="engine">{base64.b64encode(wasm).decode()}</script>\n'
+    body_end = (f'<script type="application/wasm-base64" id="{ENGINE_ID}">{base64.b64encode(wasm).decode()}</script>\n'
                 f'<script>{script}</script>')
     with open(path, "w", encoding="utf-8", newline="\n") as out:
         out.write(page(head, body_end))
@@ -211,7 +243,7 @@ def main():
     parser.add_argument("--skin", required=True, help="skin.qss, with contrast.qss beside it")
     parser.add_argument("--colours", required=True, help="the skin's colour table")
     parser.add_argument("--engine", required=True, help="the engine's .wasm")
-    parser.add_argument("--script", required=True)
+    parser.add_argument("--scripts", nargs="+", required=True, help="the script's rooms, in the order they join")
     parser.add_argument("--layout", required=True, help="the page's own style sheet (web/page.css)")
     parser.add_argument("--service-worker", required=True, help="the site's service worker (web/sw.js)")
     parser.add_argument("--desktop-entry", required=True, help="its Comment[zh_CN] describes the page")
@@ -226,10 +258,10 @@ def main():
 
     layout = open(args.layout, encoding="utf-8").read()
     style = page_style(layout, args.skin, args.colours, (main_form, about_form))
-    script = open(args.script, encoding="utf-8").read()
+    script = page_script(args.scripts, page_ids(main_form, about_form))
     wasm = open(args.engine, "rb").read()
     description = re.search(r"^Comment\[zh_CN\]=(.+)$", open(args.desktop_entry, encoding="utf-8").read(), re.M).group(1)
-    sources = ", ".join(relative(p) for p in args.forms + [args.skin, args.colours, args.layout, args.script, args.desktop_entry])
+    sources = ", ".join(relative(p) for p in args.forms + [args.skin, args.colours, args.layout] + args.scripts + [args.desktop_entry])
 
     def page(head, body_end):
         return page_html(head, body_end, main_form, about_form, about_texts, description, sources)
