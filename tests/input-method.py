@@ -3,11 +3,15 @@
 """Names typed as a Chinese user types them, through a real pinyin input method
 (harness/with-input-method), into PROGRAM [ARG...]: the Qt program, or the page
 in a browser's window (harness/chromium-window, harness/firefox-window). Keys
-go in as the X server's own (xdotool); what each field and the result line
-then hold is read over AT-SPI, and the working the result line describes is
-compared with the engine's for the fields' texts (ORACLE: name_strokes_of).
-Run on a display of its own with a session bus (harness/with-x11 --wm --bus).
-    tests/input-method.py ORACLE PROGRAM [ARG...]"""
+go in as the X server's own (xdotool), or on Wayland under sway
+(harness/with-wayland sway) as a virtual keyboard's (wtype) and a virtual
+pointer's; what each field and the result line then hold is read over
+AT-SPI, and the working the result line describes is compared with the
+engine's for the fields' texts (ORACLE: name_strokes_of). Run with a session
+bus of its own (harness/with-x11 --wm --bus).
+    tests/input-method.py [--virtual-pointer PATH] ORACLE PROGRAM [ARG...]
+(sway headless has no pointer of its own: PATH is tests/wayland's, which
+gives it one.)"""
 import json
 import os
 import re
@@ -56,19 +60,78 @@ def wait_for(condition, seconds):
     return condition()
 
 
+# On Wayland (with-wayland takes DISPLAY away from its client), under sway.
+WAYLAND = "WAYLAND_DISPLAY" in os.environ and "DISPLAY" not in os.environ
+
+
 def xdotool(*arguments):
     subprocess.run(["xdotool", *arguments], check=True)
 
 
+def wtype(*arguments):
+    subprocess.run(["wtype", *arguments], check=True)
+
+
+pointer = None  # the virtual pointer's process, on Wayland
+
+
+def start_pointer(path):
+    global pointer
+    outputs = json.loads(subprocess.run(["swaymsg", "-t", "get_outputs"], capture_output=True, check=True).stdout)
+    width = max(o["rect"]["x"] + o["rect"]["width"] for o in outputs)
+    height = max(o["rect"]["y"] + o["rect"]["height"] for o in outputs)
+    pointer = subprocess.Popen([path, str(width), str(height)], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                               text=True)
+    tell_pointer(None)
+
+
+def tell_pointer(command):
+    if command:
+        pointer.stdin.write(command + "\n")
+        pointer.stdin.flush()
+    if pointer.stdout.readline().strip() != "ok":
+        raise SystemExit(f"input-method: the virtual pointer failed at {command or 'its start'}")
+
+
 def keys(*names):
     for name in names:
-        xdotool("key", "--delay", "80", name)
+        if not WAYLAND:
+            xdotool("key", "--delay", "80", name)
+            continue
+        *modifiers, key = name.split("+")
+        wtype(*[a for m in modifiers for a in ("-M", m)], "-k", key, *[a for m in modifiers for a in ("-m", m)])
+        time.sleep(0.08)
     time.sleep(SETTLE_SECONDS)
 
 
 def type_keys(letters):
-    xdotool("type", "--delay", "80", letters)
+    if WAYLAND:
+        wtype("-d", "80", letters)
+    else:
+        xdotool("type", "--delay", "80", letters)
     time.sleep(SETTLE_SECONDS)
+
+
+def window_origin():
+    """Where the focused window's surface is on sway's screen: a Wayland client
+    knows its places only within its own window."""
+    tree = json.loads(subprocess.run(["swaymsg", "-t", "get_tree"], capture_output=True, check=True).stdout)
+    nodes = [tree]
+    while nodes:
+        node = nodes.pop()
+        if node.get("focused") and node.get("pid"):
+            return node["rect"]["x"] + node["window_rect"]["x"], node["rect"]["y"] + node["window_rect"]["y"]
+        nodes += node.get("nodes", []) + node.get("floating_nodes", [])
+    raise SystemExit("input-method: sway has no focused window")
+
+
+def place_of(node):
+    if not WAYLAND:
+        return node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    box = node.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+    x, y = window_origin()
+    box.x, box.y = box.x + x, box.y + y
+    return box
 
 
 boxes = {}
@@ -79,10 +142,16 @@ def click(node):
     window does not move), so that nothing is asked of the program between
     keys and click."""
     if node not in boxes:
-        boxes[node] = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        boxes[node] = place_of(node)
     box = boxes[node]
-    # (--sync would wait for a move that never comes where the pointer already is.)
-    xdotool("mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2), "sleep", "0.1", "click", "1")
+    x, y = str(box.x + box.width // 2), str(box.y + box.height // 2)
+    if WAYLAND:
+        tell_pointer(f"move {x} {y}")
+        time.sleep(0.1)
+        tell_pointer("click")
+    else:
+        # (--sync would wait for a move that never comes where the pointer already is.)
+        xdotool("mousemove", x, y, "sleep", "0.1", "click", "1")
     time.sleep(SETTLE_SECONDS)
 
 
@@ -118,7 +187,13 @@ def input_context_focused():
 
 def main():
     global FIREFOX
-    oracle, program = sys.argv[1], sys.argv[2:]
+    arguments = sys.argv[1:]
+    if arguments[:1] == ["--virtual-pointer"]:
+        start_pointer(arguments[1])
+        arguments = arguments[2:]
+    if WAYLAND and not pointer:
+        raise SystemExit("input-method: on Wayland, it needs --virtual-pointer")
+    oracle, program = arguments[0], arguments[1:]
     FIREFOX = any("firefox" in argument for argument in program)
     # Chromium shows itself over AT-SPI only where a screen reader is said to
     # be on before it starts.
@@ -130,6 +205,9 @@ def main():
     try:
         run(oracle)
     finally:
+        if pointer:
+            pointer.stdin.close()
+            pointer.wait(10)
         started.terminate()
         try:
             started.wait(10)
@@ -156,7 +234,7 @@ def run(oracle):
     if not (edit2 and button and line):
         return
     for node in (edit1, edit2, button):
-        boxes[node] = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        boxes[node] = place_of(node)
 
     def into(field, letters=None):
         """The field clicked into, emptied, and the input method waited for."""
@@ -229,7 +307,8 @@ def run(oracle):
 
     # A commit that reaches the field's capacity keeps what fits: the field
     # all but full from the clipboard, as a user pastes.
-    clipboard = subprocess.Popen(["xclip", "-selection", "clipboard", "-quiet"], stdin=subprocess.PIPE,
+    clipboard = subprocess.Popen(["wl-copy", "--foreground"] if WAYLAND else
+                                 ["xclip", "-selection", "clipboard", "-quiet"], stdin=subprocess.PIPE,
                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     clipboard.stdin.write(("爨" * (CAPACITY - 1)).encode())
     clipboard.stdin.close()
