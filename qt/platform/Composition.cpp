@@ -73,6 +73,17 @@ void TComposition::Finish()
         committedHere_ = {dropped.field, dropped.shown, commits_, QDateTime::currentMSecsSinceEpoch()};
         return;
     }
+    // Qt 6.8's text-input-v3 (Wayland) sends nothing as a click moves the
+    // focus on: the field stops showing the composition with no event, and
+    // the input method keeps it for the next field (InputMethodTypedWith
+    // Fcitx5OnSway: "san, then a click on the button").
+    if (!open() && !preedit_.isEmpty() && field_ && field_ != QGuiApplication::focusObject()) {
+        const QString shown = std::exchange(preedit_, {});
+        PutIn(field_, shown);
+        committedHere_ = {field_, shown, commits_, QDateTime::currentMSecsSinceEpoch()};
+        QGuiApplication::inputMethod()->reset();
+        return;
+    }
 #endif
     if (!open())
         return;

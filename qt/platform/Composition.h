@@ -6,7 +6,9 @@
 // where they are. Asked to commit, fcitx5 5.0's Qt module commits nothing
 // (only as it resets), and Qt 6.8's IBus module drops the composition: what
 // the field showed goes in from here (InputMethodTypedWith*: "the button's
-// accessible press").
+// accessible press"). So it does where a click took the focus from a field
+// while it composed and nothing ended the composition, as on Qt 6.8's
+// text-input-v3 under sway.
 
 #include <QObject>
 #include <QPointer>
@@ -39,7 +41,9 @@ private:
         int commits = 0;
         qint64 at = 0;  // QDateTime::currentMSecsSinceEpoch()
     } dropped_;
-    Dropped committedHere_;  // put in from here: the input method's own, late, is the same
+    // Put in from here: the input method's own commit of it, if it comes within
+    // LateCommitMs (500 ms), is the same text, and is not put in again.
+    Dropped committedHere_;
 #endif
 };
 
