@@ -105,6 +105,8 @@ TForm1::~TForm1()
 
 void TForm1::Command(int id, int code, HWND control)
 {
+    if (code == EN_SETFOCUS && (id == Form1::Edit1.id || id == Form1::Edit2.id))
+        lastField_ = control;  // where a composition is typed, until another field takes the focus
     // A quick second click on an owner-drawn button comes as a double click.
     if (id == Form1::Button1.id && (code == BN_CLICKED || code == BN_DOUBLECLICKED))
         Button1Click();
@@ -149,7 +151,7 @@ void TForm1::Button1Click()
     // What the input method is composing is what the field shows: it goes
     // into the field first, whatever pressed (a screen reader's press leaves
     // the focus, and the composition, where they are).
-    CommitComposition(GetFocus());
+    FinishComposition(lastField_);
     HWND label3 = Control(Form1::Label3);
     const Press press = PressButton(WindowTextUtf16(Control(Form1::Edit1)), WindowTextUtf16(Control(Form1::Edit2)));
     SetWindowTextW(label3, Wide(press.text).c_str());

@@ -35,6 +35,7 @@ private:
     void SetWorking(std::wstring working);
 
     TForm2* aboutForm_ = nullptr;
+    HWND lastField_ = nullptr;  // the name field that last had the focus
     HWND toolTip_ = nullptr;
     std::wstring toolTipText_;           // what it shows, with \n between lines
     HMONITOR toolTipMonitor_ = nullptr;  // whose width it wraps at

@@ -82,6 +82,8 @@ TEST(PressWhileComposing, TakesWhatTheFieldShowsAndEndsTheComposition)
         SetWindowTextW(edit2, L"李四");
         SetWindowTextW(edit1, L"张");
         SetFocus(edit1);
+        Pump(100);
+        ASSERT_EQ(GetFocus(), edit1) << "the field has no focus";
         SendMessageW(edit1, EM_SETSEL, 1, 1);
         Compose(edit1, L"三");
         // Nothing to check where the system holds no composition.

@@ -7,6 +7,9 @@
 
 namespace quolmar {
 
-void CommitComposition(HWND field);
+// The composition of the field that last had the focus, finished into it,
+// whether or not the focus is still there (a click on the button takes it),
+// and what the input method handed over to it put in.
+void FinishComposition(HWND field);
 
 }  // namespace quolmar
