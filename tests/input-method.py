@@ -9,9 +9,10 @@ pointer's; what each field and the result line then hold is read over
 AT-SPI, and the working the result line describes is compared with the
 engine's for the fields' texts (ORACLE: name_strokes_of). Run with a session
 bus of its own (harness/with-x11 --wm --bus).
-    tests/input-method.py [--virtual-pointer PATH] ORACLE PROGRAM [ARG...]
+    tests/input-method.py [--virtual-pointer PATH --screenshots DIR] ORACLE PROGRAM [ARG...]
 (sway headless has no pointer of its own: PATH is tests/wayland's, which
-gives it one.)"""
+gives it one. On Wayland, DIR gets screenshots of the window before and
+while it composes, by grim.)"""
 import json
 import os
 import re
@@ -125,6 +126,39 @@ def window_origin():
     raise SystemExit("input-method: sway has no focused window")
 
 
+screenshots = None  # where the Wayland run's screenshots go
+
+
+def window_box():
+    """The focused window on sway's screen, its title bar included."""
+    tree = json.loads(subprocess.run(["swaymsg", "-t", "get_tree"], capture_output=True, check=True).stdout)
+    nodes = [tree]
+    while nodes:
+        node = nodes.pop()
+        if node.get("focused") and node.get("pid"):
+            r, title = node["rect"], node["deco_rect"]["height"]
+            return r["x"], r["y"] - title, r["width"], r["height"] + title
+        nodes += node.get("nodes", []) + node.get("floating_nodes", [])
+    raise SystemExit("input-method: sway has no focused window")
+
+
+def shoot(name, below=0):
+    """The window (and BELOW pixels under it, where a candidate list shows) as
+    grim takes it from sway: the file's path."""
+    x, y, width, height = window_box()
+    path = os.path.join(screenshots, name)
+    subprocess.run(["grim", "-g", f"{x},{y} {width}x{height + below}", path], check=True)
+    return path
+
+
+def changed_pixels(before, after, box):
+    """How many pixels of BOX (x, y, width, height in the window) differ."""
+    crop = f"{box[2]}x{box[3]}+{box[0]}+{box[1]}"
+    out = subprocess.run(["compare", "-metric", "AE", f"{before}[{crop}]", f"{after}[{crop}]", "null:"],
+                         capture_output=True, text=True)
+    return int(float(out.stderr.split()[0])) if out.stderr.split() else 0
+
+
 def place_of(node):
     if not WAYLAND:
         return node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -187,12 +221,17 @@ def input_context_focused():
 
 def main():
     global FIREFOX
+    global screenshots
     arguments = sys.argv[1:]
     if arguments[:1] == ["--virtual-pointer"]:
         start_pointer(arguments[1])
         arguments = arguments[2:]
-    if WAYLAND and not pointer:
-        raise SystemExit("input-method: on Wayland, it needs --virtual-pointer")
+    if arguments[:1] == ["--screenshots"]:
+        screenshots = arguments[1]
+        os.makedirs(screenshots, exist_ok=True)
+        arguments = arguments[2:]
+    if WAYLAND and not (pointer and screenshots):
+        raise SystemExit("input-method: on Wayland, it needs --virtual-pointer and --screenshots")
     oracle, program = arguments[0], arguments[1:]
     FIREFOX = any("firefox" in argument for argument in program)
     # Chromium shows itself over AT-SPI only where a screen reader is said to
@@ -258,7 +297,19 @@ def run(oracle):
         check(f"{when}: the working is the fields' own ({name1!r}, {name2!r}): {shown!r}", shown == wanted)
 
     # Pinyin committed with Space; a candidate picked by its number.
-    into(edit1, "zhangsan")
+    into(edit1)
+    if WAYLAND:
+        empty = shoot("before.png")
+    type_keys("zhangsan")
+    if WAYLAND:
+        # The composition shows where it is typed: in the field.
+        composing = shoot("composing.png", below=40)
+        wx, wy, _, _ = window_box()
+        box = boxes[edit1]
+        field = (box.x - wx, box.y - wy, box.width, box.height)
+        changed = changed_pixels(empty, composing, field)
+        check(f"zhangsan, composing: {changed} of the field's {field[2] * field[3]} pixels changed ({composing})",
+              changed > 50)
     keys("space")
     name1 = text_of(edit1)
     check(f"zhangsan + Space: {name1!r}, two hanzi", HAN.match(name1) and len(name1) == 2)
