@@ -24,6 +24,7 @@ import time
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "harness"))
+from accessible_tree import find, wait_for
 from checks import check, failures
 
 METHOD = os.environ["QUOLMAR_INPUT_METHOD"]
@@ -33,32 +34,6 @@ CAPACITY = 32767
 HAN = re.compile(r"^[\u3400-\u9fff]+$")
 # How long an input method takes with a key, at the most a user would notice.
 SETTLE_SECONDS = 0.4
-
-
-def find(root, predicate, depth=0):
-    if root is None or depth > 30:
-        return None
-    try:
-        if predicate(root):
-            return root
-        children = [root.getChildAtIndex(i) for i in range(root.childCount)]
-    except Exception:  # a node that went as it was read
-        return None
-    for child in children:
-        found = find(child, predicate, depth + 1)
-        if found:
-            return found
-    return None
-
-
-def wait_for(condition, seconds):
-    end = time.time() + seconds
-    while time.time() < end:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.05)
-    return condition()
 
 
 # On Wayland (with-wayland takes DISPLAY away from its client), under sway.
@@ -113,17 +88,23 @@ def type_keys(letters):
     time.sleep(SETTLE_SECONDS)
 
 
-def window_origin():
-    """Where the focused window's surface is on sway's screen: a Wayland client
-    knows its places only within its own window."""
+def focused_window():
+    """Sway's node for the focused window: a Wayland client knows its places
+    only within its own window."""
     tree = json.loads(subprocess.run(["swaymsg", "-t", "get_tree"], capture_output=True, check=True).stdout)
     nodes = [tree]
     while nodes:
         node = nodes.pop()
         if node.get("focused") and node.get("pid"):
-            return node["rect"]["x"] + node["window_rect"]["x"], node["rect"]["y"] + node["window_rect"]["y"]
+            return node
         nodes += node.get("nodes", []) + node.get("floating_nodes", [])
     raise SystemExit("input-method: sway has no focused window")
+
+
+def window_origin():
+    """Where the focused window's surface is on sway's screen."""
+    node = focused_window()
+    return node["rect"]["x"] + node["window_rect"]["x"], node["rect"]["y"] + node["window_rect"]["y"]
 
 
 screenshots = None  # where the Wayland run's screenshots go
@@ -131,15 +112,9 @@ screenshots = None  # where the Wayland run's screenshots go
 
 def window_box():
     """The focused window on sway's screen, its title bar included."""
-    tree = json.loads(subprocess.run(["swaymsg", "-t", "get_tree"], capture_output=True, check=True).stdout)
-    nodes = [tree]
-    while nodes:
-        node = nodes.pop()
-        if node.get("focused") and node.get("pid"):
-            r, title = node["rect"], node["deco_rect"]["height"]
-            return r["x"], r["y"] - title, r["width"], r["height"] + title
-        nodes += node.get("nodes", []) + node.get("floating_nodes", [])
-    raise SystemExit("input-method: sway has no focused window")
+    node = focused_window()
+    r, title = node["rect"], node["deco_rect"]["height"]
+    return r["x"], r["y"] - title, r["width"], r["height"] + title
 
 
 def shoot(name, below=0):

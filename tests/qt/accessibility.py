@@ -12,6 +12,7 @@ import pyatspi
 from gi.repository import GLib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "..", "harness"))
+from accessible_tree import find
 from checks import check, failures
 
 
@@ -21,18 +22,6 @@ def pump(seconds):
     while time.time() < end:
         context.iteration(False)
         time.sleep(0.01)
-
-
-def find(root, predicate, depth=0):
-    if root is None or depth > 12:
-        return None
-    if predicate(root):
-        return root
-    for i in range(root.childCount):
-        found = find(root.getChildAtIndex(i), predicate, depth + 1)
-        if found:
-            return found
-    return None
 
 
 def role(node):
