@@ -34,6 +34,7 @@ from web_style import WINDOW_BORDER, coloured_layout, page_style
 # The ids of what the page's script finds by id; the script has them as
 # PageIds (page_ids), and the markup here gives them.
 MESSAGE_ID = "Message"
+MESSAGE_TEXT_ID = f"{MESSAGE_ID}-text"
 CLOSED_ID = "Closed"
 ENGINE_ID = "engine"
 
@@ -45,7 +46,7 @@ def working_id(form, c):
 def page_ids(main_form, about_form):
     result_line = next(c for c in main_form.controls if is_result_line(c))
     return {"mainWindow": main_form.name, "about": about_form.name, "message": MESSAGE_ID,
-            "messageText": f"{MESSAGE_ID}-text", "closed": CLOSED_ID, "engine": ENGINE_ID,
+            "messageText": MESSAGE_TEXT_ID, "closed": CLOSED_ID, "engine": ENGINE_ID,
             "working": working_id(main_form, result_line)}
 
 
@@ -181,8 +182,8 @@ def message_html(caption):
     # A dialog, as a message box is to screen readers: they read it out as it opens.
     m = MESSAGE_ID
     return (f'<dialog class="form message" id="{m}" role="dialog" aria-labelledby="{m}-caption" '
-            f'aria-describedby="{m}-text">\n<div class="titlebar" id="{m}-caption"><span>{esc(caption)}</span></div>\n'
-            f'<p id="{m}-text"></p>\n<div class="buttons"><button type="button" data-control="OK" '
+            f'aria-describedby="{MESSAGE_TEXT_ID}">\n<div class="titlebar" id="{m}-caption"><span>{esc(caption)}</span></div>\n'
+            f'<p id="{MESSAGE_TEXT_ID}"></p>\n<div class="buttons"><button type="button" data-control="OK" '
             f'>确定</button></div>\n</dialog>')
 
 
