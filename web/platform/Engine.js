@@ -2,25 +2,25 @@
 // The engine (WebAssembly): made from the page's bytes or the site's file, and a
 // press as it answers it.
 
-// The engine: inside the one-file page, or beside the site's. It is made once
-// the page's load ends: Firefox first paints a page in a frame after its load,
-// and this work put that frame off more when it was done as the page was
-// parsed (by about 5 ms, against 2 done as the load ends; bench/web measures
-// it). Called while this
-// script is the current one: the site's engine is named by its content, in
-// the script's data-engine, and its fetch starts at once.
+// The engine: inside the one-file page, or beside the site's. Its compiling
+// starts as this script runs, where the browser can do it on a thread of its
+// own while the page loads; it is made and started once the page's load ends:
+// Firefox first paints a page in a frame after its load, and work done on the
+// page's own thread before then puts that frame off (bench/web measures it).
+// Called while this script is the current one: the site's engine is named by
+// its content, in the script's data-engine, and its fetch starts at once.
 async function loadEngine() {
     const inside = document.getElementById(PageIds.engine);
-    const fetched = inside ? null : fetch(document.currentScript.dataset.engine);
-    if (document.readyState !== "complete")
-        await new Promise(loaded => addEventListener("load", loaded, { once: true }));
     const fromBase64 = text => Uint8Array.fromBase64 ? Uint8Array.fromBase64(text)
         : Uint8Array.from(atob(text), c => c.charCodeAt(0));
-    const engineBytes = inside ? fromBase64(inside.textContent.trim()) : await (await fetched).arrayBuffer();
+    const engineBytes = inside ? Promise.resolve(fromBase64(inside.textContent.trim()))
+        : fetch(document.currentScript.dataset.engine).then(response => response.arrayBuffer());
     // The engine's one import: how it stops, were it ever out of memory.
     const stop = code => { throw new WebAssembly.RuntimeError(`the engine stopped (${code})`); };
-    const instance = new WebAssembly.Instance(new WebAssembly.Module(engineBytes),
-                                              { wasi_snapshot_preview1: { proc_exit: stop } });
+    const made = engineBytes.then(bytes => WebAssembly.instantiate(bytes, { wasi_snapshot_preview1: { proc_exit: stop } }));
+    if (document.readyState !== "complete")
+        await new Promise(loaded => addEventListener("load", loaded, { once: true }));
+    const { instance } = await made;
     // The site works offline after its first visit.
     if (!inside && "serviceWorker" in navigator)
         navigator.serviceWorker.register("sw.js").catch(() => {});
