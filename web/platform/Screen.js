@@ -41,15 +41,21 @@ function textOverflow(form) {
 // centred. Text larger than designed (a minimum font size, text-only zoom,
 // wider spacing) grows the boxes with it, by whole device pixels again, until
 // every text fits; at the default size nothing grows. Fonts take their own
-// unit (--fpx), which the growth leaves alone. Set in the frame before the
-// first paint, where the layout that reading the screen's width asks for is
-// done anyway, not while the page loads; measured again as a window opens, a
-// verdict shows, or the text's own size changes.
+// unit (--fpx), which the growth leaves alone. Set before the first paint, in
+// a task of its own once the page is parsed, where the browser has laid it out
+// (and Firefox has yet to make the style objects that the first reading asks
+// for, most of a millisecond), or in the frame of that paint if it comes
+// first: done in the frame, it made Chromium's first frame on a slow phone a
+// long task (bench/web); measured again as a window opens, a verdict shows,
+// or the text's own size changes.
 function scaleToScreen(form1) {
     const root = document.documentElement;
     const needs = new Map();  // each window's text against its boxes, at the screen's own scale
     let screenFactor = 1;
-    const set = (name, value) => root.style.getPropertyValue(name) !== value && root.style.setProperty(name, value);
+    // Only a change is set: setting what applies already would restyle and lay
+    // out the page again, in the frame of its first paint.
+    const set = (name, value) => getComputedStyle(root).getPropertyValue(name).trim() !== value
+        && root.style.setProperty(name, value);
     const grow = () => {
         const ratio = window.devicePixelRatio, before = designedPixels();
         for (const form of document.querySelectorAll(".form")) {
@@ -82,7 +88,10 @@ function scaleToScreen(form1) {
         grow();
     };
     window.addEventListener("resize", scale);
-    requestAnimationFrame(scale);
+    let fitted = false;
+    const fitFirst = () => fitted || (fitted = true, scale());
+    requestAnimationFrame(fitFirst);
+    document.addEventListener("DOMContentLoaded", () => setTimeout(fitFirst), { once: true });
     // The text's own size: a probe that takes it, as text spacing or a font changes.
     const probe = document.createElement("span");
     probe.className = "text-probe";
