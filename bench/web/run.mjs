@@ -6,7 +6,9 @@
 //   the same page with its engine and script taken out (ready at load), the two
 //   loaded in turn, round after round, each round's ratio kept: the median
 //   ratio and its spread (the middle half of the rounds), by clocks of
-//   sub-millisecond resolution (Firefox's coarsening off);
+//   sub-millisecond resolution (Firefox's coarsening off); and, as a first
+//   paint waits for a display frame, how often the page was ready a frame or
+//   more after its baseline, and how much later it was within the same frame;
 // - one press of the button with both names at the fields' maximum of 32,767
 //   hanzi: the first (which makes the engine's table) and the mean of twenty more;
 // - in Chromium with its CPU slowed 4× (as Lighthouse's phone), in 10 loads
@@ -88,7 +90,7 @@ const auditSite = async () => {
     }
 };
 
-const rows = [], slow = [];
+const rows = [], frames = [], slow = [];
 let report;
 try {
     for (const which of browserNames) {
@@ -135,6 +137,17 @@ try {
             const ratios = times.page.map((ms, round) => ms / times.bare[round]);
             rows.push([name, median(times.bare), median(times.page), median(ratios), quantile(ratios, 0.25),
                        quantile(ratios, 0.75), ...clicks]);
+            // A first paint waits for a display frame: in a round, the page is
+            // ready in the baseline's frame, or a frame or more after it.
+            const frame = await tab.evaluate(() => new Promise(done => {
+                const stamps = [];
+                const tick = now => stamps.push(now) < 31 ? requestAnimationFrame(tick)
+                    : done(stamps.slice(1).map((at, i) => at - stamps[i]));
+                requestAnimationFrame(tick);
+            })).then(median);
+            const later = times.page.map((ms, round) => ms - times.bare[round]);
+            const sameFrame = later.filter(ms => ms < frame / 2);
+            frames.push([name, frame, 1 - sameFrame.length / ROUNDS, median(sameFrame)]);
             if (which === "chromium")
                 slow.push(...await slowCpu(browser));
         } finally {
@@ -155,6 +168,9 @@ for (const [name, bareMs, pageMs, ratio, low, high, first, then] of rows)
     console.log(`${name.padEnd(10)}${cell(bareMs.toFixed(2) + " ms", 24)}${cell(pageMs.toFixed(2) + " ms", 12)}`
                 + `${cell(`${ratio.toFixed(3)} (${low.toFixed(3)}–${high.toFixed(3)})`, 26)}`
                 + `${cell(first.toFixed(1) + " ms", 14)}${cell(then.toFixed(2) + " ms", 15)}`);
+for (const [name, frame, later, sameFrame] of frames)
+    console.log(`${name}: frames of ${frame.toFixed(1)} ms; the page ready a frame or more after its baseline`
+                + ` in ${(later * 100).toFixed(0)} % of the rounds, else +${sameFrame.toFixed(2)} ms (median)`);
 console.log(`the one file: ${raw.length.toLocaleString("en")} bytes, ${packed.length.toLocaleString("en")} gzipped`);
 console.log(`\nChromium, CPU 4× slower, ${SLOW_LOADS} loads each: main-thread tasks over 50 ms from navigation to idle, and the first press`);
 for (const label of ["same markup, no engine", "Quolmar器"]) {
