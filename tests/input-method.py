@@ -341,7 +341,16 @@ def run(oracle):
     into(edit1)
     keys("ctrl+v")
     wait_for(lambda: len(text_of(edit1)) == CAPACITY - 1, 5)
+    if WAYLAND:
+        # Its selection taken, wl-copy ends and removes the copy it served
+        # from /tmp, which a kill would leave.
+        subprocess.run(["wl-copy", "--clear"], check=False)
+        try:
+            clipboard.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            pass
     clipboard.kill()
+    clipboard.wait()
     type_keys("zhangsan")
     keys("space")
     full = wait_for(lambda: len(text_of(edit1)) == CAPACITY and text_of(edit1), 5) or text_of(edit1)
