@@ -2,8 +2,10 @@
 // The page on the screen: a designed pixel in whole device pixels, and the
 // boxes grown as far as larger text needs.
 
-// The size of a designed pixel in CSS pixels, as scaleToScreen sets it.
-const designedPixels = () => parseFloat(getComputedStyle(document.documentElement).getPropertyValue("--px"));
+// A length of the page's own (--px, --fpx) as it applies, and the size of a
+// designed pixel in CSS pixels, as scaleToScreen sets it.
+const pageLength = name => getComputedStyle(document.documentElement).getPropertyValue(name).trim();
+const designedPixels = () => parseFloat(pageLength("--px"));
 
 // How large a window's texts are against their boxes, the largest (over 1
 // where one does not fit): each control's and title bar's text, and a field's
@@ -53,9 +55,8 @@ function scaleToScreen(form1) {
     const needs = new Map();  // each window's text against its boxes, at the screen's own scale
     let screenFactor = 1;
     // Only a change is set: setting what applies already would restyle and lay
-    // out the page again, in the frame of its first paint.
-    const set = (name, value) => getComputedStyle(root).getPropertyValue(name).trim() !== value
-        && root.style.setProperty(name, value);
+    // out the page again before its first paint.
+    const set = (name, value) => pageLength(name) !== value && root.style.setProperty(name, value);
     const grow = () => {
         const ratio = window.devicePixelRatio, before = designedPixels();
         for (const form of document.querySelectorAll(".form")) {
