@@ -35,10 +35,9 @@ void FinishComposition(HWND field)
     if (!field)
         return;
     if (HIMC context = ImmGetContext(field)) {
-        const LONG bytes = ImmGetCompositionStringW(context, GCS_COMPSTR, nullptr, 0);
         if (GetFocus() == field) {
             ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_COMPLETE, 0);  // nothing to do where nothing is composed
-        } else if (bytes > 0) {
+        } else if (const LONG bytes = ImmGetCompositionStringW(context, GCS_COMPSTR, nullptr, 0); bytes > 0) {
             // Completed now, the text would go where the focus is, the button
             // (Wine 10 posts it there): it goes into the field from here.
             std::wstring shown(static_cast<std::size_t>(bytes) / sizeof(wchar_t), L'\0');
