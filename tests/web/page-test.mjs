@@ -592,7 +592,10 @@ async function visit(browser, origin) {
     const started = await ready(page);
     const version = await page.$eval('#Form2 [data-control="Label1"]', e => e.textContent.match(/Version(\S+)/)?.[1]);
     const worker = await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
-    await sleep(1500);  // a visitor's moment on the page, in which the browser looks for a new build
+    // A short visit, less than it takes to type two names, in which the browser
+    // looks for a new build: Chromium looks 2 s into a visit, and a visit of
+    // 1.5 s showed it the old build visit after visit.
+    await sleep(4000);
     await page.close();
     return { started, version, worker, asked: asked.filter(name => name && name !== "sw.js") };
 }
