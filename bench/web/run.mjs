@@ -170,7 +170,8 @@ for (const [name, bareMs, pageMs, ratio, low, high, first, then] of rows)
                 + `${cell(first.toFixed(1) + " ms", 14)}${cell(then.toFixed(2) + " ms", 15)}`);
 for (const [name, frame, later, sameFrame] of frames)
     console.log(`${name}: frames of ${frame.toFixed(1)} ms; the page ready a frame or more after its baseline`
-                + ` in ${(later * 100).toFixed(0)} % of the rounds, else +${sameFrame.toFixed(2)} ms (median)`);
+                + ` in ${(later * 100).toFixed(0)} % of the rounds`
+                + (later < 1 ? `, else +${sameFrame.toFixed(2)} ms (median)` : ""));
 console.log(`the one file: ${raw.length.toLocaleString("en")} bytes, ${packed.length.toLocaleString("en")} gzipped`);
 console.log(`\nChromium, CPU 4× slower, ${SLOW_LOADS} loads each: main-thread tasks over 50 ms from navigation to idle, and the first press`);
 for (const label of ["same markup, no engine", "Quolmar器"]) {
